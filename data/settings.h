@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+namespace tavora {
+
+inline constexpr auto kProductName = "Tavora";
+inline constexpr auto kBrandFolder = "Tarnel";
+inline constexpr auto kDefaultLanguage = "pl";
+inline constexpr auto kDefaultSkin = "Black";
+inline constexpr auto kDefaultPieceSet = "Klasyk";
+
+// The three settings kept in the configuration file between runs.
+struct Settings {
+    QString languageCode = QString::fromLatin1(kDefaultLanguage);  // "pl" or "ang"
+    QString skinName = QString::fromLatin1(kDefaultSkin);
+    QString pieceSetName = QString::fromLatin1(kDefaultPieceSet);
+    bool operator==(const Settings&) const = default;
+};
+
+// Where the program and its per-user files live. Paths use '/'; folders end
+// with a trailing '/'.
+struct Folders {
+    QString programFolder;
+    QString customDataFolder;  // from bad.ini; empty when absent
+    QString configFile;
+    QString playersFile;
+    QString statisticsFile;
+};
+
+// Polish-or-English: Polish only for exactly "pl".
+inline bool isPolish(const QString& languageCode) {
+    return languageCode == QLatin1String("pl");
+}
+
+}  // namespace tavora

@@ -1,0 +1,213 @@
+#include "game/main_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "game/play_constants.h"
+#include "platform/window_place.h"
+#include "widgets/image_view.h"
+#include "widgets/skin_label.h"
+
+namespace tavora {
+namespace {
+
+// Places of the controls, relative to their parents.
+constexpr QRect kBackground(0, 0, 900, 750);
+constexpr QRect kTitleStrip(8, 2, 593, 19);
+constexpr QRect kHelpButton(815, 2, 17, 17);
+constexpr QRect kMinimiseButton(847, 2, 17, 17);
+constexpr QRect kCloseButton(869, 3, 17, 17);
+constexpr QRect kMenuGamePolish(41, 34, 49, 16);
+constexpr QRect kMenuHelpPolish(103, 34, 49, 16);
+constexpr QRect kEnglishMenu(35, 31, 134, 18);
+constexpr QRect kMenuGameEnglish(8, 1, 49, 17);
+constexpr QRect kMenuHelpEnglish(64, 0, 57, 18);
+constexpr QRect kBoardPanel(26, 57, 844, 664);
+constexpr QRect kBoardCaption(160, 48, 249, 13);
+constexpr QRect kPlayer(25, 102, 85, 13);
+constexpr QRect kPackage(25, 131, 85, 13);
+constexpr QRect kRound(30, 159, 59, 13);
+constexpr QRect kTime(30, 189, 60, 13);
+constexpr QRect kGridFrame(315, 190, kGridImageSize, kGridImageSize);
+constexpr QRect kEnglishPanel(0, 0, 118, 231);
+constexpr QRect kPlayerEnglish(25, 102, 82, 13);
+constexpr QRect kPackageEnglish(25, 131, 78, 13);
+constexpr QRect kRoundEnglish(30, 159, 56, 13);
+constexpr QRect kTimeEnglish(30, 187, 60, 13);
+
+constexpr int kGamePage = 1;
+constexpr int kHelpPage = 2;
+
+QWidget* makePanel(QWidget* parent, QRect geometry) {
+    auto* panel = new QWidget(parent);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+    setUpFramelessWindow(this, QStringLiteral("Tavora"), QSize(kMainWidth, kMainHeight), Qt::Window);
+    setFocusPolicy(Qt::StrongFocus);
+    m_place = new WindowPlace(this);
+
+    m_background = new ImageView(this, kBackground);
+    connect(m_background, &ImageView::clicked, this, &MainWindow::backgroundPressed);
+
+    m_titleStrip = new SkinLabel(this, kTitleStrip);
+    connect(m_titleStrip, &SkinLabel::pressed, this, &MainWindow::onTitlePressed);
+    connect(m_titleStrip, &SkinLabel::moved, this, &MainWindow::onTitleMoved);
+    connect(m_titleStrip, &SkinLabel::released, this, [this] { m_dragging = false; });
+
+    m_help = new SkinLabel(this, kHelpButton, true);
+    connect(m_help, &SkinLabel::clicked, this, &MainWindow::helpRequested);
+    m_minimise = new SkinLabel(this, kMinimiseButton, true);
+    connect(m_minimise, &SkinLabel::clicked, this, &MainWindow::minimiseRequested);
+    m_close = new SkinLabel(this, kCloseButton, true);
+    connect(m_close, &SkinLabel::clicked, this, &MainWindow::closeRequested);
+
+    auto addMenuEntry = [this](QWidget* parent, QRect geometry, int page) {
+        auto* entry = new SkinLabel(parent, geometry, true);
+        connect(entry, &SkinLabel::clicked, this, [this, page] { emit menuStripClicked(page); });
+        connect(entry, &SkinLabel::moved, this, [this, page] { emit menuStripHovered(page); });
+    };
+    addMenuEntry(this, kMenuGamePolish, kGamePage);
+    addMenuEntry(this, kMenuHelpPolish, kHelpPage);
+    m_englishMenu = makePanel(this, kEnglishMenu);
+    m_englishMenuImage = new ImageView(m_englishMenu, QRect(QPoint(0, 0), kEnglishMenu.size()));
+    addMenuEntry(m_englishMenu, kMenuGameEnglish, kGamePage);
+    addMenuEntry(m_englishMenu, kMenuHelpEnglish, kHelpPage);
+
+    m_boardPanel = makePanel(this, kBoardPanel);
+    m_boardImage = new ImageView(m_boardPanel, QRect(QPoint(0, 0), kBoardPanel.size()));
+    connect(m_boardImage, &ImageView::clicked, this, &MainWindow::backgroundPressed);
+    m_boardCaption = new SkinLabel(m_boardPanel, kBoardCaption);
+    m_player = new SkinLabel(m_boardPanel, kPlayer);
+    m_package = new SkinLabel(m_boardPanel, kPackage);
+    m_round = new SkinLabel(m_boardPanel, kRound);
+    m_time = new SkinLabel(m_boardPanel, kTime);
+    m_gridFrame = makePanel(m_boardPanel, kGridFrame);
+    m_grid = new ImageView(m_gridFrame, QRect(0, 0, kGridImageSize, kGridImageSize));
+    connect(m_grid, &ImageView::pressed, this, &MainWindow::backgroundPressed);
+
+    m_englishPanel = makePanel(m_boardPanel, kEnglishPanel);
+    m_englishPanelImage = new ImageView(m_englishPanel, QRect(QPoint(0, 0), kEnglishPanel.size()));
+    m_playerEnglish = new SkinLabel(m_englishPanel, kPlayerEnglish);
+    m_packageEnglish = new SkinLabel(m_englishPanel, kPackageEnglish);
+    m_roundEnglish = new SkinLabel(m_englishPanel, kRoundEnglish);
+    m_timeEnglish = new SkinLabel(m_englishPanel, kTimeEnglish);
+
+    m_boardPanel->hide();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setPictures(const QImage& background, const QImage& board,
+                             const QImage& menuStrip, const QImage& englishPanel) {
+    m_background->setImage(background);
+    m_boardImage->setImage(board);
+    m_englishMenuImage->setImage(menuStrip);
+    m_englishPanelImage->setImage(englishPanel);
+}
+
+void MainWindow::setGridImage(const QImage& grid) { m_grid->setImage(grid); }
+
+void MainWindow::setBoardPanelVisible(bool visible) { m_boardPanel->setVisible(visible); }
+
+bool MainWindow::isBoardPanelVisible() const { return m_boardPanel->isVisibleTo(this); }
+
+void MainWindow::setEnglishPanelsVisible(bool visible) {
+    m_englishMenu->setVisible(visible);
+    m_englishPanel->setVisible(visible);
+}
+
+void MainWindow::setButtonHints(const QString& help, const QString& minimise,
+                                const QString& close) {
+    m_help->setToolTip(help);
+    m_minimise->setToolTip(minimise);
+    m_close->setToolTip(close);
+}
+
+void MainWindow::setBoardCaption(const QString& caption) { m_boardCaption->setText(caption); }
+
+void MainWindow::setLabels(const BoardLabels& labels) {
+    m_boardCaption->setText(labels.boardCaption);
+    m_player->setText(labels.player);
+    m_playerEnglish->setText(labels.player);
+    m_package->setText(labels.package);
+    m_packageEnglish->setText(labels.package);
+    m_round->setText(labels.round);
+    m_roundEnglish->setText(labels.round);
+    setTimeLabels(labels.time);
+}
+
+void MainWindow::setTimeLabels(const QString& time) {
+    m_time->setText(time);
+    m_timeEnglish->setText(time);
+}
+
+BoardLabels MainWindow::polishLabels() const {
+    return {m_boardCaption->text(), m_player->text(), m_package->text(), m_round->text(),
+            m_time->text()};
+}
+
+BoardLabels MainWindow::englishLabels() const {
+    return {m_boardCaption->text(), m_playerEnglish->text(), m_packageEnglish->text(),
+            m_roundEnglish->text(), m_timeEnglish->text()};
+}
+
+QWidget* MainWindow::boardPanel() const { return m_boardPanel; }
+
+QWidget* MainWindow::gridImage() const { return m_grid; }
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        emit firstShown();
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // A close request from the window manager (Alt+F4, the taskbar) ends the
+    // game the same way as the close button, so nothing earned is lost. The
+    // program quits on its own terms; the window itself stays.
+    event->ignore();
+    emit closeRequested();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
+        event->accept();  // never closed from the keyboard
+        return;
+    }
+    if (event->key() == Qt::Key_F1) {
+        event->accept();
+        emit helpRequested();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MainWindow::onTitlePressed(QMouseEvent* event) {
+    emit titleDragStarted();
+    m_dragging = true;
+    m_dragLast = event->globalPosition().toPoint();
+}
+
+void MainWindow::onTitleMoved(QMouseEvent* event) {
+    if (!m_dragging) {
+        return;
+    }
+    const QPoint cursor = event->globalPosition().toPoint();
+    const QPoint delta = cursor - m_dragLast;
+    m_dragLast = cursor;
+    if (delta.isNull()) {
+        return;
+    }
+    m_place->moveBy(delta);
+    emit titleDragged(delta);
+}
+
+}  // namespace tavora

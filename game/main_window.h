@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace tavora {
+
+class ImageView;
+class SkinLabel;
+class WindowPlace;
+
+// The values the board panel shows, in both language sets.
+struct BoardLabels {
+    QString boardCaption;  // prefix and board name
+    QString player;
+    QString package;
+    QString round;
+    QString time;
+};
+
+// The main window: a borderless 900 x 746 window drawn from skin pictures,
+// with its own title strip, three small buttons, the menu strip and the board
+// panel holding the grid and the information labels. It only reports what
+// the user does; the program decides what happens.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    WindowPlace& place() { return *m_place; }
+
+    // Skin pictures of the window (background, board panel, English menu
+    // strip, English information panel).
+    void setPictures(const QImage& background, const QImage& board, const QImage& menuStrip,
+                     const QImage& englishPanel);
+    void setGridImage(const QImage& grid);
+    void setBoardPanelVisible(bool visible);
+    bool isBoardPanelVisible() const;
+    // English shows the English menu strip and information panel.
+    void setEnglishPanelsVisible(bool visible);
+    void setButtonHints(const QString& help, const QString& minimise, const QString& close);
+    void setBoardCaption(const QString& caption);
+    void setLabels(const BoardLabels& labels);
+    void setTimeLabels(const QString& time);
+    BoardLabels polishLabels() const;
+    BoardLabels englishLabels() const;
+
+    // Controls by their roles, for tests and for the end-to-end driver.
+    QWidget* boardPanel() const;
+    QWidget* gridImage() const;
+
+signals:
+    void firstShown();
+    void helpRequested();
+    void minimiseRequested();
+    void closeRequested();  // the close button, or a close request of the window system
+    void menuStripClicked(int page);
+    void menuStripHovered(int page);
+    void backgroundPressed();
+    void titleDragStarted();
+    void titleDragged(QPoint delta);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void onTitlePressed(QMouseEvent* event);
+    void onTitleMoved(QMouseEvent* event);
+
+    WindowPlace* m_place;
+    bool m_shownOnce = false;
+    bool m_dragging = false;
+    QPoint m_dragLast;
+
+    ImageView* m_background;
+    SkinLabel* m_titleStrip;
+    SkinLabel* m_help;
+    SkinLabel* m_minimise;
+    SkinLabel* m_close;
+    QWidget* m_englishMenu;
+    ImageView* m_englishMenuImage;
+    QWidget* m_boardPanel;
+    ImageView* m_boardImage;
+    SkinLabel* m_boardCaption;
+    SkinLabel* m_player;
+    SkinLabel* m_package;
+    SkinLabel* m_round;
+    SkinLabel* m_time;
+    QWidget* m_gridFrame;
+    ImageView* m_grid;
+    QWidget* m_englishPanel;
+    ImageView* m_englishPanelImage;
+    SkinLabel* m_playerEnglish;
+    SkinLabel* m_packageEnglish;
+    SkinLabel* m_roundEnglish;
+    SkinLabel* m_timeEnglish;
+};
+
+}  // namespace tavora

@@ -1,0 +1,79 @@
+# Shared helpers of the end-to-end tests: a private Xvfb display, an optional
+# window manager, and waiting for windows by their titles.
+# shellcheck shell=bash
+
+E2E_PIDS=()
+
+e2e_cleanup() {
+    for pid in "${E2E_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# start_display WIDTH HEIGHT: starts Xvfb on a free display and exports DISPLAY.
+start_display() {
+    local width=$1 height=$2 fdfile
+    fdfile=$(mktemp)
+    Xvfb -displayfd 9 -screen 0 "${width}x${height}x24" -nolisten tcp 9>"$fdfile" 2>/dev/null &
+    E2E_PIDS+=($!)
+    for _ in $(seq 100); do
+        if [ -s "$fdfile" ]; then
+            break
+        fi
+        sleep 0.05
+    done
+    [ -s "$fdfile" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$fdfile")"
+    rm -f "$fdfile"
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY
+}
+
+# start_wm: runs openbox on the display when E2E_WM=openbox.
+start_wm() {
+    if [ "${E2E_WM:-none}" = "openbox" ]; then
+        openbox --sm-disable >/dev/null 2>&1 &
+        E2E_PIDS+=($!)
+        sleep 0.5
+    fi
+}
+
+# wait_window TITLE-REGEX [SECONDS]: prints the id of the first visible window
+# whose title matches.
+wait_window() {
+    local pattern=$1 seconds=${2:-10} id
+    for _ in $(seq $((seconds * 10))); do
+        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# window_geometry ID: sets X, Y, WIDTH, HEIGHT.
+window_geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+}
+
+# wait_exit PID SECONDS: waits for the process and sets EXIT_CODE.
+wait_exit() {
+    local pid=$1 seconds=$2
+    for _ in $(seq $((seconds * 10))); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid" && EXIT_CODE=0 || EXIT_CODE=$?
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Starts the game on a private X display, checks where and how large its main
+# window opens, closes it with its own close button and expects a clean exit.
+set -euo pipefail
+game=${1:?path of the game executable}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+
+screen_width=1280
+start_display "$screen_width" 1024
+start_wm
+export XDG_DATA_HOME=$(mktemp -d)
+
+"$game" &
+pid=$!
+E2E_PIDS+=("$pid")
+
+id=$(wait_window '^Tavora$' 15) || fail "main window did not appear"
+sleep 0.5
+window_geometry "$id"
+[ "$WIDTH" -eq 900 ] && [ "$HEIGHT" -eq 746 ] || fail "main window is ${WIDTH}x${HEIGHT}"
+expected_left=$(((screen_width - 900) / 2))
+[ "$X" -eq "$expected_left" ] && [ "$Y" -eq 1 ] || fail "main window at $X,$Y, expected $expected_left,1"
+
+# The close button lies at (869, 3), 17 x 17, inside the window.
+xdotool mousemove $((X + 877)) $((Y + 11)) click 1
+wait_exit "$pid" 5 || fail "the game did not exit after its close button"
+[ "$EXIT_CODE" -eq 0 ] || fail "the game exited with $EXIT_CODE"
+echo "PASS: main window ${WIDTH}x${HEIGHT} at $X,$Y; closed cleanly (wm: ${E2E_WM:-none})"

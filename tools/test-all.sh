@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds Tavora twice (Release with g++, and clang with AddressSanitizer and
+# UndefinedBehaviorSanitizer plus the fuzz targets) and runs every test:
+# unit and window suites, short fuzz runs, and the end-to-end tests that drive
+# the real program under Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+
+echo "== Release build (g++)"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
+
+echo "== Sanitizer build (clang, ASan + UBSan)"
+CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTAVORA_SANITIZE=ON -DTAVORA_FUZZ=ON -DTAVORA_BENCHMARKS=OFF
+cmake --build build-asan -j "$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 900 -LE e2e
+
+echo "== Fuzzing (short runs)"
+tools/run-fuzzers.sh build-asan "${TAVORA_FUZZ_SECONDS:-60}"
+
+echo "== All tests passed"

@@ -1,0 +1,44 @@
+#include "widgets/image_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tavora {
+
+ImageView::ImageView(QWidget* parent, QRect geometry) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    if (geometry.isValid()) {
+        setGeometry(geometry);
+    }
+}
+
+void ImageView::setImage(QImage image) {
+    m_image = std::move(image);
+    update();
+}
+
+void ImageView::paintEvent(QPaintEvent*) {
+    if (m_image.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), m_image);
+}
+
+void ImageView::mousePressEvent(QMouseEvent* event) { emit pressed(event); }
+
+void ImageView::mouseMoveEvent(QMouseEvent* event) { emit moved(event); }
+
+void ImageView::mouseReleaseEvent(QMouseEvent* event) {
+    emit released(event);
+    if (rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+}
+
+void ImageView::mouseDoubleClickEvent(QMouseEvent* event) {
+    emit doubleClicked(event);
+    emit pressed(event);
+}
+
+}  // namespace tavora

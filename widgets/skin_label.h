@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace tavora {
+
+// A transparent label laid over a skin picture: it shows an optional text
+// and acts as a button when it has a hand cursor. The picture beneath it
+// carries the button's face.
+class SkinLabel : public QWidget {
+    Q_OBJECT
+public:
+    SkinLabel(QWidget* parent, QRect geometry, bool handCursor = false);
+
+    void setText(const QString& text);
+    const QString& text() const { return m_text; }
+    void setTextColour(QColor colour);
+    QColor textColour() const { return m_colour; }
+    void setAlignment(Qt::Alignment alignment);
+
+signals:
+    void pressed(QMouseEvent* event);
+    void moved(QMouseEvent* event);
+    void released(QMouseEvent* event);
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString m_text;
+    QColor m_colour = Qt::black;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
+};
+
+// The sans-serif face the windows write with, at a pixel size (the classic
+// 8-point captions are 11 pixels high).
+QFont captionFont(int pixelSize = 11, bool bold = false);
+
+}  // namespace tavora
