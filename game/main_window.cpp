@@ -134,7 +134,7 @@ void MainWindow::setBoardCaption(const QString& caption) { m_boardCaption->setTe
 void MainWindow::setLabels(const BoardLabels& labels) {
     m_boardCaption->setText(labels.boardCaption);
     m_player->setText(labels.player);
-    m_playerEnglish->setText(labels.player);
+    m_playerEnglish->setText(labels.playerEnglish);
     m_package->setText(labels.package);
     m_packageEnglish->setText(labels.package);
     m_round->setText(labels.round);
@@ -147,14 +147,9 @@ void MainWindow::setTimeLabels(const QString& time) {
     m_timeEnglish->setText(time);
 }
 
-BoardLabels MainWindow::polishLabels() const {
-    return {m_boardCaption->text(), m_player->text(), m_package->text(), m_round->text(),
-            m_time->text()};
-}
-
-BoardLabels MainWindow::englishLabels() const {
-    return {m_boardCaption->text(), m_playerEnglish->text(), m_packageEnglish->text(),
-            m_roundEnglish->text(), m_timeEnglish->text()};
+BoardLabels MainWindow::labels() const {
+    return {m_boardCaption->text(), m_player->text(), m_playerEnglish->text(),
+            m_package->text(),      m_round->text(),  m_time->text()};
 }
 
 QWidget* MainWindow::boardPanel() const { return m_boardPanel; }

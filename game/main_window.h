@@ -3,20 +3,13 @@
 #include <QImage>
 #include <QWidget>
 
+#include "game/play.h"
+
 namespace tavora {
 
 class ImageView;
 class SkinLabel;
 class WindowPlace;
-
-// The values the board panel shows, in both language sets.
-struct BoardLabels {
-    QString boardCaption;  // prefix and board name
-    QString player;
-    QString package;
-    QString round;
-    QString time;
-};
 
 // The main window: a borderless 900 x 746 window drawn from skin pictures,
 // with its own title strip, three small buttons, the menu strip and the board
@@ -43,8 +36,8 @@ public:
     void setBoardCaption(const QString& caption);
     void setLabels(const BoardLabels& labels);
     void setTimeLabels(const QString& time);
-    BoardLabels polishLabels() const;
-    BoardLabels englishLabels() const;
+    // What the labels show (the English player label in playerEnglish).
+    BoardLabels labels() const;
 
     // Controls by their roles, for tests and for the end-to-end driver.
     QWidget* boardPanel() const;

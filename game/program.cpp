@@ -8,35 +8,72 @@
 
 #include "game/board_rules.h"
 #include "game/main_window.h"
+#include "game/piece_rules.h"
+#include "game/piece_window.h"
 #include "game/window_rules.h"
 #include "platform/builtin_resources.h"
 #include "platform/program_folder.h"
 #include "platform/shell.h"
+#include "platform/sound.h"
 #include "platform/window_place.h"
+#include "ui/messages.h"
+#include "ui/texts.h"
 
 namespace tavora {
 namespace {
 const QUrl kHomePage(QStringLiteral("https://tavora.example.org/"));
 }
 
-Program::Program(ProgramState& state, QString executableFolder)
-    : m_state(state), m_executableFolder(std::move(executableFolder)) {
+Program::Program(ProgramState& state, Messages& messages, Sound& sound, QString executableFolder)
+    : m_state(state),
+      m_messages(messages),
+      m_sound(sound),
+      m_executableFolder(std::move(executableFolder)),
+      m_play(state, *this) {
     // The main window comes first; the board bitmaps are made with it.
     m_mainWindow = std::make_unique<MainWindow>();
     m_gridTiles = builtinJpeg(QStringLiteral("siatka"));
     m_gridCanvas = RgbImage(kGridImageSize, kGridImageSize);
+    m_pieceTiles = builtinJpeg(QStringLiteral("but35"));
+    createPieceWindows();
 
-    connect(m_mainWindow.get(), &MainWindow::firstShown, this, [this] {
+    m_clock.setTimerType(Qt::PreciseTimer);
+    m_clock.setInterval(kClockPeriodMs);
+    connect(&m_clock, &QTimer::timeout, this, [this] { m_play.clockTick(); });
+
+    MainWindow* main = m_mainWindow.get();
+    connect(main, &MainWindow::firstShown, this, [this] {
         initMainWindow();
         clearGrid(m_state.game.gridCells);
     });
-    connect(m_mainWindow.get(), &MainWindow::closeRequested, this, &Program::quitGame);
-    connect(m_mainWindow.get(), &MainWindow::helpRequested, this, &Program::openHelp);
-    connect(m_mainWindow.get(), &MainWindow::minimiseRequested, m_mainWindow.get(),
-            &QWidget::showMinimized);
+    connect(main, &MainWindow::closeRequested, this, &Program::quitGame);
+    connect(main, &MainWindow::helpRequested, this, &Program::openHelp);
+    connect(main, &MainWindow::minimiseRequested, main, &QWidget::showMinimized);
+    connect(main, &MainWindow::titleDragged, this,
+            [this](QPoint delta) { m_play.followMainWindow(delta); });
 }
 
 Program::~Program() = default;
+
+void Program::createPieceWindows() {
+    for (int n = 1; n <= kPieceCount; ++n) {
+        auto* window = new PieceWindow(n, m_mainWindow.get());
+        m_pieces[static_cast<size_t>(n - 1)] = window;
+        connect(window, &PieceWindow::pressed, this, [this](int piece, QPoint cursor, bool aid) {
+            m_play.piecePress(piece, cursor, aid);
+        });
+        connect(window, &PieceWindow::dragged, this,
+                [this](int piece, QPoint cursor) { m_play.pieceDrag(piece, cursor); });
+        connect(window, &PieceWindow::released, this,
+                [this](int piece) { m_play.pieceDrop(piece); });
+        connect(window, &PieceWindow::aidToggled, this, [this] { m_play.toggleAidMode(); });
+    }
+}
+
+PieceWindow& Program::pieceWindow(int n) {
+    // A number outside 1..10 gives piece 1's window.
+    return *m_pieces[static_cast<size_t>(n >= 1 && n <= kPieceCount ? n - 1 : 0)];
+}
 
 void Program::start() {
     placeMainWindow();
@@ -56,7 +93,11 @@ void Program::initMainWindow() {
                               toQImage(builtinJpeg(QStringLiteral("oknorozgrywki"))),
                               toQImage(builtinJpeg(QStringLiteral("menugame"))),
                               toQImage(builtinJpeg(QStringLiteral("aboutgame"))));
-    m_mainWindow->setEnglishPanelsVisible(!isPolish(m_state.settings.languageCode));
+    if (const std::optional<Captions> captions = captionsFor(m_state.settings.languageCode)) {
+        m_mainWindow->setEnglishPanelsVisible(captions->englishPanelsShown);
+        m_mainWindow->setButtonHints(captions->helpHint, captions->minimiseHint,
+                                     captions->closeHint);
+    }
     m_mainWindow->setBoardPanelVisible(false);
 
     GameState& game = m_state.game;
@@ -72,17 +113,11 @@ void Program::initMainWindow() {
 
     m_state.players.clear();
     m_state.statistics.clear();
-    m_state.random.seed(static_cast<std::mt19937::result_type>(
-        QDateTime::currentMSecsSinceEpoch()));
+    m_state.random.seed(
+        static_cast<std::mt19937::result_type>(QDateTime::currentMSecsSinceEpoch()));
 }
 
-void Program::showGrid() {
-    m_mainWindow->setGridImage(toQImage(m_gridCanvas));
-}
-
-void Program::quitGame() {
-    QCoreApplication::exit(0);
-}
+void Program::quitGame() { QCoreApplication::exit(0); }
 
 void Program::shutdown() {}
 
@@ -91,5 +126,84 @@ void Program::openHelp() {
 }
 
 void Program::openHomePage() { openWithDesktop(kHomePage); }
+
+// ---- What play shows -----------------------------------------------------
+
+QPoint Program::mainPosition() const { return m_mainWindow->place().place(); }
+
+QPoint Program::piecePosition(int n) const {
+    return m_pieces[static_cast<size_t>(n - 1)]->place().place();
+}
+
+void Program::movePiece(int n, QPoint position) { pieceWindow(n).place().moveTo(position); }
+
+QImage Program::piecePicture(int n) const {
+    RgbImage canvas(kPieceWindowSize, kPieceWindowSize);
+    drawPiece(m_state.game.piece(n), n, m_pieceTiles, canvas);
+    return toQImage(std::move(canvas));
+}
+
+void Program::arrangePiece(int n, QPoint home) {
+    PieceWindow& window = pieceWindow(n);
+    window.hide();
+    window.setShape(pieceRegionRects(m_state.game.piece(n)));
+    window.setPicture(piecePicture(n));
+    window.place().moveTo(home);
+    window.show();
+    window.raise();
+}
+
+void Program::setPieceVisible(int n, bool visible) {
+    PieceWindow& window = pieceWindow(n);
+    window.setVisible(visible);
+    if (visible) {
+        window.raise();
+    }
+}
+
+bool Program::isPieceVisible(int n) const {
+    return m_pieces[static_cast<size_t>(n - 1)]->isVisible();
+}
+
+void Program::redrawPiece(int n) { pieceWindow(n).setPicture(piecePicture(n)); }
+
+void Program::processPendingEvents() { QCoreApplication::processEvents(); }
+
+void Program::playSound(SoundId sound) { m_sound.play(sound); }
+
+void Program::showBoardOutline(const CellGrid& board) {
+    drawBoardOutline(board, m_gridTiles, m_gridCanvas);
+    m_mainWindow->setGridImage(toQImage(m_gridCanvas));
+}
+
+void Program::setBoardLabels(const BoardLabels& labels) { m_mainWindow->setLabels(labels); }
+
+void Program::setTimeLabels(const QString& time) { m_mainWindow->setTimeLabels(time); }
+
+void Program::setBoardPanelVisible(bool visible) { m_mainWindow->setBoardPanelVisible(visible); }
+
+void Program::setClockRunning(bool running) {
+    if (running) {
+        m_clock.start();
+    } else {
+        m_clock.stop();
+    }
+}
+
+void Program::runLater(int milliseconds, std::function<void()> action) {
+    QTimer::singleShot(milliseconds, this, std::move(action));
+}
+
+QString Program::messageText(int code) const {
+    const Settings& settings = m_state.settings;
+    return tavora::messageText(code, settings.languageCode, settings.skinName,
+                               settings.pieceSetName);
+}
+
+void Program::showWarning(const QString& text) { m_messages.showWarning(text); }
+
+bool Program::readPackage(const QString&, Package&) { return false; }
+
+void Program::packageFinished() {}
 
 }  // namespace tavora

@@ -1,22 +1,28 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
+#include <array>
 #include <memory>
 
+#include "game/play.h"
 #include "game/program_state.h"
 #include "look/rgb_image.h"
 
 namespace tavora {
 
 class MainWindow;
+class Messages;
+class PieceWindow;
+class Sound;
 
-// The running game: it owns every window and carries out what the user asks
-// for through them, on the program-wide state it is given.
-class Program : public QObject {
+// The running game: it owns every window, turns what the user does in them
+// into calls on the rules of play, and shows what the rules decide.
+class Program : public QObject, private PlayView {
     Q_OBJECT
 public:
     // executableFolder is where the running program lives.
-    Program(ProgramState& state, QString executableFolder);
+    Program(ProgramState& state, Messages& messages, Sound& sound, QString executableFolder);
     ~Program() override;
 
     // Shows the main window; its first showing runs the start-up work.
@@ -32,21 +38,50 @@ public:
     void openHomePage();
 
     MainWindow& mainWindow() { return *m_mainWindow; }
+    PieceWindow& pieceWindow(int n);
+    Play& play() { return m_play; }
     ProgramState& state() { return m_state; }
-    const RgbImage& gridTiles() const { return m_gridTiles; }
-    const RgbImage& gridCanvas() const { return m_gridCanvas; }
+    const QTimer& clock() const { return m_clock; }
 
 private:
     void initMainWindow();
     void placeMainWindow();
-    void showGrid();
+    void createPieceWindows();
+    QImage piecePicture(int n) const;
+
+    // PlayView
+    QPoint mainPosition() const override;
+    QPoint piecePosition(int n) const override;
+    void movePiece(int n, QPoint position) override;
+    void arrangePiece(int n, QPoint home) override;
+    void setPieceVisible(int n, bool visible) override;
+    bool isPieceVisible(int n) const override;
+    void redrawPiece(int n) override;
+    void processPendingEvents() override;
+    void playSound(SoundId sound) override;
+    void showBoardOutline(const CellGrid& board) override;
+    void setBoardLabels(const BoardLabels& labels) override;
+    void setTimeLabels(const QString& time) override;
+    void setBoardPanelVisible(bool visible) override;
+    void setClockRunning(bool running) override;
+    void runLater(int milliseconds, std::function<void()> action) override;
+    QString messageText(int code) const override;
+    void showWarning(const QString& text) override;
+    bool readPackage(const QString& filePath, Package& into) override;
+    void packageFinished() override;
 
     ProgramState& m_state;
+    Messages& m_messages;
+    Sound& m_sound;
     QString m_executableFolder;
     bool m_quitRequested = false;
     RgbImage m_gridTiles;
     RgbImage m_gridCanvas;
+    RgbImage m_pieceTiles;
+    QTimer m_clock;
+    Play m_play;
     std::unique_ptr<MainWindow> m_mainWindow;
+    std::array<PieceWindow*, kPieceCount> m_pieces{};  // owned by the main window
 };
 
 }  // namespace tavora

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/sound.h"
+
+namespace tavora {
+
+// Remembers which sounds the program asked for, in order.
+class RecordingSound : public Sound {
+public:
+    void play(SoundId sound) override { played.push_back(sound); }
+    std::vector<SoundId> played;
+};
+
+}  // namespace tavora
