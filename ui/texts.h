@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "data/settings.h"
+
+// Every text the program says to the user in its own words: the numbered
+// messages of the warning dialog and the captions of the game menu and the
+// main window, in Polish and English. The windows whose captions are painted
+// into their skin pictures take their language from the picture instead.
+namespace tavora {
+
+// The two stored language codes. "pl" is the default (kDefaultLanguage).
+inline constexpr auto kPolishLanguage = "pl";
+inline constexpr auto kEnglishLanguage = "ang";
+
+// The three-way test of the language code, used only when captions are put
+// in place: exactly "pl" is Polish, exactly "ang" is English, and any other
+// code (a damaged configuration file) leaves the captions as they are.
+// Everything else in the program uses the two-way isPolish(), for which any
+// code but "pl" is English.
+enum class CaptionLanguage { Polish, English };
+std::optional<CaptionLanguage> captionLanguage(const QString& languageCode);
+
+// Message codes of the table. 9 to 12 are fragments joined around a file
+// name (see the damaged-file messages below), 7 is the board caption prefix.
+enum class MessageCode {
+    EmptyPlayersList = 1,
+    NoPackageFiles = 2,
+    EmptyPlayerName = 3,
+    PlayerExists = 4,
+    PackageDeleted = 5,
+    EmptyStatistics = 6,
+    BoardCaptionPrefix = 7,
+    RandomBoardSolved = 8,
+    DamagedSkinFileStart = 9,
+    DamagedSkinFileEnd = 10,
+    DamagedPieceSetFileStart = 11,
+    DamagedPieceSetFileEnd = 12,
+    SkinPicturesFaulty = 13,
+    SkinArchiveFaulty = 14,
+    SkinMissing = 15,
+    PieceSetFaulty = 16,
+    PackageUnreadable = 17,
+};
+inline constexpr int kLastMessageCode = 17;
+
+// The message for a code, in Polish when the language code is exactly "pl"
+// and in English otherwise. Codes 13 to 15 name the skin and 16 the piece set
+// given here: pass the name that was asked for, before it is replaced by the
+// built-in default. Any code outside 1..17 gives the empty text. A carriage
+// return ('\r') in a message starts a new line in the warning dialog.
+QString messageText(int code, const QString& languageCode, const QString& skinName = {},
+                    const QString& pieceSetName = {});
+QString messageText(MessageCode code, const QString& languageCode, const QString& skinName = {},
+                    const QString& pieceSetName = {});
+// The same, with the language, skin and piece-set names in force.
+QString messageText(MessageCode code, const Settings& settings);
+
+// The damaged-file messages, naming the file without its folder (a path
+// given is cut to its last part). After the skin and piece-set ones the
+// program ends; a damaged package file is only left out of the list.
+QString damagedSkinFileMessage(const QString& fileName, const QString& languageCode);
+QString damagedPieceSetFileMessage(const QString& fileName, const QString& languageCode);
+QString damagedPackageFileMessage(const QString& fileName, const QString& languageCode);
+
+// The captions of the game menu and the main window in one language.
+struct Captions {
+    // Game page of the menu.
+    QString newPlayer;     // LNowyGracz
+    QString continuation;  // LKontynuacja
+    QString randomBoard;   // LLosowaPlansza
+    QString statistics;    // LStatystyka
+    QString settings;      // LUstawienia
+    QString close;         // LZamknij
+    // Hints of the main window's three small buttons.
+    QString closeHint;     // LClose
+    QString minimiseHint;  // LMinime
+    QString helpHint;      // LHelp
+    // The English menu strip and information panel of the main window.
+    bool englishPanelsShown = false;
+    // Help page of the menu. The help entry carries its key, F1, at the right.
+    QString help;           // LPomoc
+    QString homePage;       // LStrona
+    QString about;          // LAbout
+    QString languageLabel;  // LLangNapis
+    // Put before the board's name in the main window's board caption.
+    QString boardCaptionPrefix;
+    bool operator==(const Captions&) const = default;
+};
+
+// The captions for a language code by the three-way test: nothing for a code
+// that is neither "pl" nor "ang", so the windows keep what they show.
+std::optional<Captions> captionsFor(const QString& languageCode);
+
+// The captions the windows carry before any language is applied (and keep
+// under an unknown language code): mostly Polish, no hints, English panels
+// shown, no board caption.
+Captions initialCaptions();
+
+// The language entries of the help page read the same in both languages.
+inline constexpr auto kPolishEntryCaption = "polski";
+inline constexpr auto kEnglishEntryCaption = "english";
+
+}  // namespace tavora
