@@ -21,7 +21,9 @@ std::array<int32_t, kGridColumns> decodeRowText(QStringView text) {
     return row;
 }
 
-void clearGrid(CellGrid& grid) { grid.fill(kEmptyCell); }
+void clearGrid(CellGrid& grid) {
+    grid.fill(kEmptyCell);
+}
 
 void resetPieces(PieceRecords& pieces) {
     for (PieceRecord& piece : pieces) {

@@ -10,7 +10,9 @@ namespace tavora {
 
 // Cell values 1..10 name a piece. Anything else (the empty-cell mark 11, or
 // the 0 of a board that was never filled) is outside the board.
-inline constexpr bool isPieceCell(int32_t value) { return value >= 1 && value <= kPieceCount; }
+inline constexpr bool isPieceCell(int32_t value) {
+    return value >= 1 && value <= kPieceCount;
+}
 
 // The ten cell values of one stored row, for columns 1..10.
 std::array<int32_t, kGridColumns> decodeRowText(QStringView text);

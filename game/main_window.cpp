@@ -48,7 +48,8 @@ QWidget* makePanel(QWidget* parent, QRect geometry) {
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
-    setUpFramelessWindow(this, QStringLiteral("Tavora"), QSize(kMainWidth, kMainHeight), Qt::Window);
+    setUpFramelessWindow(this, QStringLiteral("Tavora"), QSize(kMainWidth, kMainHeight),
+                         Qt::Window);
     setFocusPolicy(Qt::StrongFocus);
     m_place = new WindowPlace(this);
 
@@ -103,19 +104,25 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::setPictures(const QImage& background, const QImage& board,
-                             const QImage& menuStrip, const QImage& englishPanel) {
+void MainWindow::setPictures(const QImage& background, const QImage& board, const QImage& menuStrip,
+                             const QImage& englishPanel) {
     m_background->setImage(background);
     m_boardImage->setImage(board);
     m_englishMenuImage->setImage(menuStrip);
     m_englishPanelImage->setImage(englishPanel);
 }
 
-void MainWindow::setGridImage(const QImage& grid) { m_grid->setImage(grid); }
+void MainWindow::setGridImage(const QImage& grid) {
+    m_grid->setImage(grid);
+}
 
-void MainWindow::setBoardPanelVisible(bool visible) { m_boardPanel->setVisible(visible); }
+void MainWindow::setBoardPanelVisible(bool visible) {
+    m_boardPanel->setVisible(visible);
+}
 
-bool MainWindow::isBoardPanelVisible() const { return m_boardPanel->isVisibleTo(this); }
+bool MainWindow::isBoardPanelVisible() const {
+    return m_boardPanel->isVisibleTo(this);
+}
 
 void MainWindow::setEnglishPanelsVisible(bool visible) {
     m_englishMenu->setVisible(visible);
@@ -129,7 +136,9 @@ void MainWindow::setButtonHints(const QString& help, const QString& minimise,
     m_close->setToolTip(close);
 }
 
-void MainWindow::setBoardCaption(const QString& caption) { m_boardCaption->setText(caption); }
+void MainWindow::setBoardCaption(const QString& caption) {
+    m_boardCaption->setText(caption);
+}
 
 void MainWindow::setLabels(const BoardLabels& labels) {
     m_boardCaption->setText(labels.boardCaption);
@@ -152,9 +161,13 @@ BoardLabels MainWindow::labels() const {
             m_package->text(),      m_round->text(),  m_time->text()};
 }
 
-QWidget* MainWindow::boardPanel() const { return m_boardPanel; }
+QWidget* MainWindow::boardPanel() const {
+    return m_boardPanel;
+}
 
-QWidget* MainWindow::gridImage() const { return m_grid; }
+QWidget* MainWindow::gridImage() const {
+    return m_grid;
+}
 
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

@@ -42,8 +42,7 @@ void PieceWindow::paintEvent(QPaintEvent*) {
 
 void PieceWindow::mousePressEvent(QMouseEvent* event) {
     const bool aidChord = event->modifiers() == (Qt::ControlModifier | Qt::AltModifier) &&
-                          event->button() == Qt::LeftButton &&
-                          event->buttons() == Qt::LeftButton;
+                          event->button() == Qt::LeftButton && event->buttons() == Qt::LeftButton;
     emit pressed(m_number, event->globalPosition().toPoint(), aidChord);
 }
 
@@ -56,7 +55,9 @@ void PieceWindow::mouseMoveEvent(QMouseEvent* event) {
     emit dragged(m_number, event->globalPosition().toPoint());
 }
 
-void PieceWindow::mouseReleaseEvent(QMouseEvent*) { emit released(m_number); }
+void PieceWindow::mouseReleaseEvent(QMouseEvent*) {
+    emit released(m_number);
+}
 
 void PieceWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_J &&

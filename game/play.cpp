@@ -67,8 +67,7 @@ void Play::pieceDrop(int n) {
     mouse.snapCell = snapCellAt(m_view.piecePosition(n), main);
     piece.currentColumn = mouse.snapCell.column;
     piece.currentRow = mouse.snapCell.row;
-    piece.placed =
-        piece.currentColumn == piece.targetColumn && piece.currentRow == piece.targetRow;
+    piece.placed = piece.currentColumn == piece.targetColumn && piece.currentRow == piece.targetRow;
 
     if (mouse.snapCell != GridPoint{}) {
         m_view.movePiece(n, cellPosition(mouse.snapCell, main));
@@ -82,7 +81,9 @@ void Play::pieceDrop(int n) {
     }
 }
 
-void Play::toggleAidMode() { m_state.interaction.aidMode = !m_state.interaction.aidMode; }
+void Play::toggleAidMode() {
+    m_state.interaction.aidMode = !m_state.interaction.aidMode;
+}
 
 void Play::followMainWindow(QPoint delta) {
     // Pieces follow in a player game and on a random board alike, so a piece
@@ -115,7 +116,9 @@ void Play::showPieces() {
     m_state.interaction.arrangingPieces = false;
 }
 
-void Play::closePieces() { hidePieces(); }
+void Play::closePieces() {
+    hidePieces();
+}
 
 void Play::hidePieces() {
     for (int n = 1; n <= kPieceCount; ++n) {

@@ -117,7 +117,9 @@ void Program::initMainWindow() {
         static_cast<std::mt19937::result_type>(QDateTime::currentMSecsSinceEpoch()));
 }
 
-void Program::quitGame() { QCoreApplication::exit(0); }
+void Program::quitGame() {
+    QCoreApplication::exit(0);
+}
 
 void Program::shutdown() {}
 
@@ -125,17 +127,23 @@ void Program::openHelp() {
     openFileWithDesktop(m_state.folders.programFolder + QStringLiteral("Pomoc/index.htm"));
 }
 
-void Program::openHomePage() { openWithDesktop(kHomePage); }
+void Program::openHomePage() {
+    openWithDesktop(kHomePage);
+}
 
 // ---- What play shows -----------------------------------------------------
 
-QPoint Program::mainPosition() const { return m_mainWindow->place().place(); }
+QPoint Program::mainPosition() const {
+    return m_mainWindow->place().place();
+}
 
 QPoint Program::piecePosition(int n) const {
     return m_pieces[static_cast<size_t>(n - 1)]->place().place();
 }
 
-void Program::movePiece(int n, QPoint position) { pieceWindow(n).place().moveTo(position); }
+void Program::movePiece(int n, QPoint position) {
+    pieceWindow(n).place().moveTo(position);
+}
 
 QImage Program::piecePicture(int n) const {
     RgbImage canvas(kPieceWindowSize, kPieceWindowSize);
@@ -165,22 +173,34 @@ bool Program::isPieceVisible(int n) const {
     return m_pieces[static_cast<size_t>(n - 1)]->isVisible();
 }
 
-void Program::redrawPiece(int n) { pieceWindow(n).setPicture(piecePicture(n)); }
+void Program::redrawPiece(int n) {
+    pieceWindow(n).setPicture(piecePicture(n));
+}
 
-void Program::processPendingEvents() { QCoreApplication::processEvents(); }
+void Program::processPendingEvents() {
+    QCoreApplication::processEvents();
+}
 
-void Program::playSound(SoundId sound) { m_sound.play(sound); }
+void Program::playSound(SoundId sound) {
+    m_sound.play(sound);
+}
 
 void Program::showBoardOutline(const CellGrid& board) {
     drawBoardOutline(board, m_gridTiles, m_gridCanvas);
     m_mainWindow->setGridImage(toQImage(m_gridCanvas));
 }
 
-void Program::setBoardLabels(const BoardLabels& labels) { m_mainWindow->setLabels(labels); }
+void Program::setBoardLabels(const BoardLabels& labels) {
+    m_mainWindow->setLabels(labels);
+}
 
-void Program::setTimeLabels(const QString& time) { m_mainWindow->setTimeLabels(time); }
+void Program::setTimeLabels(const QString& time) {
+    m_mainWindow->setTimeLabels(time);
+}
 
-void Program::setBoardPanelVisible(bool visible) { m_mainWindow->setBoardPanelVisible(visible); }
+void Program::setBoardPanelVisible(bool visible) {
+    m_mainWindow->setBoardPanelVisible(visible);
+}
 
 void Program::setClockRunning(bool running) {
     if (running) {
@@ -200,9 +220,13 @@ QString Program::messageText(int code) const {
                                settings.pieceSetName);
 }
 
-void Program::showWarning(const QString& text) { m_messages.showWarning(text); }
+void Program::showWarning(const QString& text) {
+    m_messages.showWarning(text);
+}
 
-bool Program::readPackage(const QString&, Package&) { return false; }
+bool Program::readPackage(const QString&, Package&) {
+    return false;
+}
 
 void Program::packageFinished() {}
 

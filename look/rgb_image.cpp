@@ -78,7 +78,8 @@ void RgbImage::blit(const RgbImage& source, int sx, int sy, int w, int h, int dx
         return;
     }
     for (int row = 0; row < h; ++row) {
-        const uint8_t* from = &source.m_pixels[(static_cast<size_t>(sy + row) * source.m_width + sx) * 3];
+        const uint8_t* from =
+            &source.m_pixels[(static_cast<size_t>(sy + row) * source.m_width + sx) * 3];
         uint8_t* to = &m_pixels[(static_cast<size_t>(dy + row) * m_width + dx) * 3];
         std::memmove(to, from, static_cast<size_t>(w) * 3);
     }

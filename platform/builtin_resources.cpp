@@ -19,7 +19,9 @@ QString builtinBitmapPath(const QString& name) {
     return QStringLiteral(":/bitmap/") + name.toLower();
 }
 
-QString builtinSoundPath(const QString& name) { return QStringLiteral(":/sound/") + name.toLower(); }
+QString builtinSoundPath(const QString& name) {
+    return QStringLiteral(":/sound/") + name.toLower();
+}
 
 RgbImage builtinJpeg(const QString& name) {
     const QByteArray data = builtinJpegData(name);
@@ -27,7 +29,9 @@ RgbImage builtinJpeg(const QString& name) {
     return decodeJpeg(std::span(bytes, static_cast<size_t>(data.size()))).image;
 }
 
-QImage builtinBitmap(const QString& name) { return QImage(builtinBitmapPath(name), "BMP"); }
+QImage builtinBitmap(const QString& name) {
+    return QImage(builtinBitmapPath(name), "BMP");
+}
 
 QImage toQImage(RgbImage image) {
     if (image.isNull()) {

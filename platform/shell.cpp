@@ -4,8 +4,12 @@
 
 namespace tavora {
 
-void openWithDesktop(const QUrl& url) { QDesktopServices::openUrl(url); }
+void openWithDesktop(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}
 
-void openFileWithDesktop(const QString& path) { openWithDesktop(QUrl::fromLocalFile(path)); }
+void openFileWithDesktop(const QString& path) {
+    openWithDesktop(QUrl::fromLocalFile(path));
+}
 
 }  // namespace tavora

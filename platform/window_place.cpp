@@ -10,7 +10,9 @@ namespace {
 // confirming (or, under some managers, misreporting) that move.
 constexpr qint64 kOwnMoveSettleMs = 400;
 
-qint64 nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+qint64 nowMs() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
 }  // namespace
 
 WindowPlace::WindowPlace(QWidget* window) : QObject(window), m_window(window) {
@@ -33,7 +35,8 @@ bool WindowPlace::eventFilter(QObject* watched, QEvent* event) {
             }
         } else if (event->type() == QEvent::Move && event->spontaneous()) {
             const QPoint reported = static_cast<QMoveEvent*>(event)->pos();
-            const bool settling = m_lastOwnMoveMs >= 0 && nowMs() - m_lastOwnMoveMs < kOwnMoveSettleMs;
+            const bool settling =
+                m_lastOwnMoveMs >= 0 && nowMs() - m_lastOwnMoveMs < kOwnMoveSettleMs;
             if (!settling && reported != QPoint(0, 0)) {
                 m_place = reported;
             }
@@ -42,7 +45,8 @@ bool WindowPlace::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void setUpFramelessWindow(QWidget* window, const QString& title, QSize size, Qt::WindowFlags flags) {
+void setUpFramelessWindow(QWidget* window, const QString& title, QSize size,
+                          Qt::WindowFlags flags) {
     window->setWindowFlags(flags | Qt::FramelessWindowHint);
     window->setWindowTitle(title);
     window->setFixedSize(size);

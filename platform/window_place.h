@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QtGui/qwindowdefs.h>
 #include <QObject>
 #include <QPoint>
 #include <QSize>
 #include <QString>
-#include <QtGui/qwindowdefs.h>
 
 class QWidget;
 

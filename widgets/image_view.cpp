@@ -25,9 +25,13 @@ void ImageView::paintEvent(QPaintEvent*) {
     painter.drawImage(QPoint(0, 0), m_image);
 }
 
-void ImageView::mousePressEvent(QMouseEvent* event) { emit pressed(event); }
+void ImageView::mousePressEvent(QMouseEvent* event) {
+    emit pressed(event);
+}
 
-void ImageView::mouseMoveEvent(QMouseEvent* event) { emit moved(event); }
+void ImageView::mouseMoveEvent(QMouseEvent* event) {
+    emit moved(event);
+}
 
 void ImageView::mouseReleaseEvent(QMouseEvent* event) {
     emit released(event);

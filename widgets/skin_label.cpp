@@ -52,9 +52,13 @@ void SkinLabel::paintEvent(QPaintEvent*) {
     painter.drawText(rect(), static_cast<int>(m_alignment), m_text);
 }
 
-void SkinLabel::mousePressEvent(QMouseEvent* event) { emit pressed(event); }
+void SkinLabel::mousePressEvent(QMouseEvent* event) {
+    emit pressed(event);
+}
 
-void SkinLabel::mouseMoveEvent(QMouseEvent* event) { emit moved(event); }
+void SkinLabel::mouseMoveEvent(QMouseEvent* event) {
+    emit moved(event);
+}
 
 void SkinLabel::mouseReleaseEvent(QMouseEvent* event) {
     emit released(event);

@@ -64,7 +64,7 @@ TEST(TextCodec, PolishLettersHaveTheirBytes) {
 
 TEST(TextCodec, CharactersOutsideTheCodePageAreRefused) {
     EXPECT_FALSE(isWindows1250Encodable(QStringLiteral("日本")));
-    EXPECT_FALSE(isWindows1250Encodable(QStringLiteral("ñ")));  // not in Windows-1250
+    EXPECT_FALSE(isWindows1250Encodable(QStringLiteral("ñ")));     // not in Windows-1250
     EXPECT_FALSE(isWindows1250Encodable(QString(QChar(0xD83D))));  // a lone surrogate
     EXPECT_EQ(toWindows1250(QStringLiteral("a日b")), QByteArray("a?b"));
     EXPECT_TRUE(isWindows1250Encodable(QStringLiteral("Łódź €")));
@@ -77,9 +77,14 @@ TEST(TextCodec, ComparesWithoutRegardToCaseIncludingPolishLetters) {
         bool equal;
     };
     const Case cases[] = {
-        {"Plan0", "PLAN0", true},   {"w10", "W10", true},         {"żółw", "ŻÓŁW", true},
-        {"ąę", "ĄĘ", true},         {"oknoUstawieniapl", "OKNOUSTAWIENIAPL", true},
-        {"abc", "abd", false},      {"abc", "abcd", false},       {"ß", "SS", false},
+        {"Plan0", "PLAN0", true},
+        {"w10", "W10", true},
+        {"żółw", "ŻÓŁW", true},
+        {"ąę", "ĄĘ", true},
+        {"oknoUstawieniapl", "OKNOUSTAWIENIAPL", true},
+        {"abc", "abd", false},
+        {"abc", "abcd", false},
+        {"ß", "SS", false},
         {"", "", true},
     };
     for (const Case& c : cases) {

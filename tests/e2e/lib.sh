@@ -65,6 +65,19 @@ window_geometry() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
 }
 
+# wait_geometry ID X Y: waits up to 3 s for the window to stand at X,Y
+# (leaves X, Y, WIDTH, HEIGHT as last read).
+wait_geometry() {
+    for _ in $(seq 30); do
+        window_geometry "$1"
+        if [ "$X" -eq "$2" ] && [ "$Y" -eq "$3" ]; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
 # wait_exit PID SECONDS: waits for the process and sets EXIT_CODE.
 wait_exit() {
     local pid=$1 seconds=$2

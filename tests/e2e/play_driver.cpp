@@ -65,14 +65,14 @@ int main(int argc, char* argv[]) {
 
     tavora::Package package;
     package.name = QStringLiteral("Próba");
-    package.boards.push_back(board(QStringLiteral("Pierwsza"),
-                                   {"..........", "..aab.....", "..abb.....", "..ccc.....",
-                                    "..........", "..........", "..........", "..........",
-                                    "..........", ".........."}));
-    package.boards.push_back(board(QStringLiteral("Druga"),
-                                   {"..........", "..........", "....dd....", "....de....",
-                                    "....ee....", "..........", "..........", "..........",
-                                    "..........", ".........."}));
+    package.boards.push_back(
+        board(QStringLiteral("Pierwsza"),
+              {"..........", "..aab.....", "..abb.....", "..ccc.....", "..........", "..........",
+               "..........", "..........", "..........", ".........."}));
+    package.boards.push_back(
+        board(QStringLiteral("Druga"),
+              {"..........", "..........", "....dd....", "....de....", "....ee....", "..........",
+               "..........", "..........", "..........", ".........."}));
     state.game.packageInPlay = package;
     state.players.push_back({QStringLiteral("Tester"), package.name, 0, 0, {}});
     state.game.currentPlayerIndex = 0;

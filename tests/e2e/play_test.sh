@@ -47,9 +47,7 @@ drag_piece() {
         sleep 0.03
     done
     xdotool mouseup 1
-    sleep 0.2
-    window_geometry "$id"
-    [ "$X" -eq $((mx + 342 + (col - 1) * 32)) ] && [ "$Y" -eq $((my + 248 + (row - 1) * 32)) ] ||
+    wait_geometry "$id" $((mx + 342 + (col - 1) * 32)) $((my + 248 + (row - 1) * 32)) ||
         fail "piece $n lies at $X,$Y, not on cell $col,$row"
 }
 
@@ -79,11 +77,8 @@ for step in 1 2 3 4; do
     sleep 0.05
 done
 xdotool mouseup 1
-sleep 0.3
-window_geometry "$main"
-[ "$X" -eq $((mx + 40)) ] && [ "$Y" -eq $((my + 32)) ] || fail "main window at $X,$Y after the drag"
-window_geometry "$piece"
-[ "$X" -eq $((px + 40)) ] && [ "$Y" -eq $((py + 32)) ] || fail "piece 4 did not follow the main window"
+wait_geometry "$main" $((mx + 40)) $((my + 32)) || fail "main window at $X,$Y after the drag"
+wait_geometry "$piece" $((px + 40)) $((py + 32)) || fail "piece 4 did not follow the main window"
 
 solve_board 1
 wait_line '^state 2 0 0$' 10 || fail "the game did not end after the last board"

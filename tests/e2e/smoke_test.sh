@@ -16,11 +16,9 @@ pid=$!
 E2E_PIDS+=("$pid")
 
 id=$(wait_window '^Tavora$' 15) || fail "main window did not appear"
-sleep 0.5
-window_geometry "$id"
-[ "$WIDTH" -eq 900 ] && [ "$HEIGHT" -eq 746 ] || fail "main window is ${WIDTH}x${HEIGHT}"
 expected_left=$(((screen_width - 900) / 2))
-[ "$X" -eq "$expected_left" ] && [ "$Y" -eq 1 ] || fail "main window at $X,$Y, expected $expected_left,1"
+wait_geometry "$id" "$expected_left" 1 || fail "main window at $X,$Y, expected $expected_left,1"
+[ "$WIDTH" -eq 900 ] && [ "$HEIGHT" -eq 746 ] || fail "main window is ${WIDTH}x${HEIGHT}"
 
 # The close button lies at (869, 3), 17 x 17, inside the window.
 xdotool mousemove $((X + 877)) $((Y + 11)) click 1

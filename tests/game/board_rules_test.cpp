@@ -50,9 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"kkkkkkkkkkaaaa", {E, E, E, E, E, E, E, E, E, E}}));
 
 TEST(SetupPieces, PiecesWithoutCellsAreUnusedAndAlreadyPlaced) {
-    const CellGrid grid = gridFrom({"aabbcc....", "..........", "..........", "..........",
-                                    "..........", "..........", "..........", "..........",
-                                    "..........", ".........."});
+    const CellGrid grid =
+        gridFrom({"aabbcc....", "..........", "..........", "..........", "..........",
+                  "..........", "..........", "..........", "..........", ".........."});
     PieceRecords pieces;
     setupPieces(grid, pieces);
     for (int n = 1; n <= 3; ++n) {
@@ -70,9 +70,9 @@ TEST(SetupPieces, PiecesWithoutCellsAreUnusedAndAlreadyPlaced) {
 }
 
 TEST(SetupPieces, TargetsAreTheTopLeftCornerOfEachShape) {
-    const CellGrid grid = gridFrom({"aa........", "a.........", "..........", "..........",
-                                    "....bbb...", ".....b....", "..........", "..........",
-                                    "..........", ".........j"});
+    const CellGrid grid =
+        gridFrom({"aa........", "a.........", "..........", "..........", "....bbb...",
+                  ".....b....", "..........", "..........", "..........", ".........j"});
     PieceRecords pieces;
     setupPieces(grid, pieces);
 
@@ -107,9 +107,9 @@ TEST(SetupPieces, TargetsAreTheTopLeftCornerOfEachShape) {
 }
 
 TEST(SetupPieces, NonContiguousPieceNumbersGiveOnlyThosePieces) {
-    const CellGrid grid = gridFrom({"bb.ee.ii..", "..........", "..........", "..........",
-                                    "..........", "..........", "..........", "..........",
-                                    "..........", ".........."});
+    const CellGrid grid =
+        gridFrom({"bb.ee.ii..", "..........", "..........", "..........", "..........",
+                  "..........", "..........", "..........", "..........", ".........."});
     PieceRecords pieces;
     setupPieces(grid, pieces);
     for (int n = 1; n <= 10; ++n) {
@@ -181,9 +181,9 @@ RgbImage testTiles() {
 // edge strip: what a reviewer would sketch on paper.
 TEST(DrawBoardOutline, PaintsCellsAndTheEdgesAlongTheOutline) {
     // A 3 x 3 board with a hole in its middle.
-    const CellGrid grid = gridFrom({"aaa.......", "a.a.......", "aaa.......", "..........",
-                                    "..........", "..........", "..........", "..........",
-                                    "..........", ".........."});
+    const CellGrid grid =
+        gridFrom({"aaa.......", "a.a.......", "aaa.......", "..........", "..........",
+                  "..........", "..........", "..........", "..........", ".........."});
     RgbImage canvas(kGridImageSize, kGridImageSize, Rgb{1, 2, 3});
     drawBoardOutline(grid, testTiles(), canvas);
 
@@ -217,9 +217,9 @@ TEST(DrawBoardOutline, PaintsCellsAndTheEdgesAlongTheOutline) {
 }
 
 TEST(DrawBoardOutline, ClipsEdgesAtTheImageBorder) {
-    const CellGrid grid = gridFrom({"..........", "..........", "..........", "..........",
-                                    "..........", "..........", "..........", "..........",
-                                    "..........", ".........a"});
+    const CellGrid grid =
+        gridFrom({"..........", "..........", "..........", "..........", "..........",
+                  "..........", "..........", "..........", "..........", ".........a"});
     RgbImage canvas(kGridImageSize, kGridImageSize);
     drawBoardOutline(grid, testTiles(), canvas);
     EXPECT_EQ(canvas.pixel(9 * 32 + 1, 9 * 32 + 1), (Rgb{200, 200, 200}));

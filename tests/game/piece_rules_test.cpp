@@ -9,7 +9,9 @@ namespace {
 const QPoint kMain(100, 50);
 
 // A window position dx/dy pixels from the grid image's corner.
-QPoint atGridOffset(int dx, int dy) { return kMain + QPoint(kGridImageLeft + dx, kGridImageTop + dy); }
+QPoint atGridOffset(int dx, int dy) {
+    return kMain + QPoint(kGridImageLeft + dx, kGridImageTop + dy);
+}
 
 struct SnapCase {
     const char* what;
@@ -28,22 +30,18 @@ TEST_P(SnapCellTest, SnapsTheWindowCornerToTheNearestCell) {
 // Column 3's exact place is dx = 65; rows work alike with dy.
 INSTANTIATE_TEST_SUITE_P(
     Drops, SnapCellTest,
-    ::testing::Values(SnapCase{"exact place", 65, 65, {3, 3}},
-                      SnapCase{"15 pixels right", 80, 65, {3, 3}},
-                      SnapCase{"16 pixels right", 81, 65, {4, 3}},
-                      SnapCase{"16 pixels left", 49, 65, {3, 3}},
-                      SnapCase{"17 pixels left", 48, 65, {2, 3}},
-                      SnapCase{"15 pixels down", 65, 80, {3, 3}},
-                      SnapCase{"16 pixels down", 65, 81, {3, 4}},
-                      SnapCase{"dx 0 is outside: the test is strict", 0, 65, {}},
-                      SnapCase{"dy 0 is outside", 65, 0, {}},
-                      SnapCase{"dx 1 is column 1", 1, 1, {1, 1}},
-                      SnapCase{"dx 304 is column 10", 304, 1, {10, 1}},
-                      SnapCase{"dx 305 snaps one cell past the grid", 305, 1, {11, 1}},
-                      SnapCase{"dx 319 still column 11", 319, 319, {11, 11}},
-                      SnapCase{"dx 320 is outside", 320, 1, {}},
-                      SnapCase{"left of the grid", -5, 40, {}},
-                      SnapCase{"piece 10's start place", 39, 303, {2, 10}}));
+    ::testing::Values(
+        SnapCase{"exact place", 65, 65, {3, 3}}, SnapCase{"15 pixels right", 80, 65, {3, 3}},
+        SnapCase{"16 pixels right", 81, 65, {4, 3}}, SnapCase{"16 pixels left", 49, 65, {3, 3}},
+        SnapCase{"17 pixels left", 48, 65, {2, 3}}, SnapCase{"15 pixels down", 65, 80, {3, 3}},
+        SnapCase{"16 pixels down", 65, 81, {3, 4}},
+        SnapCase{"dx 0 is outside: the test is strict", 0, 65, {}},
+        SnapCase{"dy 0 is outside", 65, 0, {}}, SnapCase{"dx 1 is column 1", 1, 1, {1, 1}},
+        SnapCase{"dx 304 is column 10", 304, 1, {10, 1}},
+        SnapCase{"dx 305 snaps one cell past the grid", 305, 1, {11, 1}},
+        SnapCase{"dx 319 still column 11", 319, 319, {11, 11}},
+        SnapCase{"dx 320 is outside", 320, 1, {}}, SnapCase{"left of the grid", -5, 40, {}},
+        SnapCase{"piece 10's start place", 39, 303, {2, 10}}));
 
 TEST(PieceHome, StandsBesideTheGrid) {
     const QPoint homes[] = {{160, 140}, {160, 280}, {160, 420}, {160, 560}, {380, 140},
@@ -101,9 +99,9 @@ PieceRecords piecesOf(const std::array<const char*, 10>& rows) {
 
 TEST(PieceShape, RegionAndPictureCoverExactlyThePieceCells) {
     // An L of three cells, away from the corner.
-    const PieceRecords pieces = piecesOf({"..........", "....c.....", "....cc....", "..........",
-                                          "..........", "..........", "..........", "..........",
-                                          "..........", ".........."});
+    const PieceRecords pieces =
+        piecesOf({"..........", "....c.....", "....cc....", "..........", "..........",
+                  "..........", "..........", "..........", "..........", ".........."});
     const PieceRecord& piece = pieces[2];
     const std::vector<QRect> rects = pieceRegionRects(piece);
     ASSERT_EQ(rects.size(), 3u);

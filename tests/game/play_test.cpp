@@ -186,10 +186,10 @@ TEST_F(PlayTest, DropNearItsTargetSnapsPlacesAndSounds) {
 
 TEST_F(PlayTest, IdenticalShapesAreNotInterchangeable) {
     Package package;
-    package.boards.push_back(boardOf(QStringLiteral("twins"),
-                                     {"ab........", "..........", "..........", "..........",
-                                      "..........", "..........", "..........", "..........",
-                                      "..........", ".........."}));
+    package.boards.push_back(
+        boardOf(QStringLiteral("twins"),
+                {"ab........", "..........", "..........", "..........", "..........", "..........",
+                 "..........", "..........", "..........", ".........."}));
     state.game.packageInPlay = package;
     state.game.gameMode = kRandomBoard;
     play.startBoard(0);
@@ -215,10 +215,10 @@ TEST_F(PlayTest, DropOutsideTheMainWindowReturnsThePieceHome) {
 
 TEST_F(PlayTest, PieceTenReturnsHomeIntoTheSnappingArea) {
     Package package;
-    package.boards.push_back(boardOf(QStringLiteral("ten"),
-                                     {"jj........", "..........", "..........", "..........",
-                                      "..........", "..........", "..........", "..........",
-                                      "..........", ".........."}));
+    package.boards.push_back(
+        boardOf(QStringLiteral("ten"),
+                {"jj........", "..........", "..........", "..........", "..........", "..........",
+                 "..........", "..........", "..........", ".........."}));
     state.game.packageInPlay = package;
     state.game.gameMode = kRandomBoard;
     play.startBoard(0);
@@ -231,10 +231,10 @@ TEST_F(PlayTest, PieceTenReturnsHomeIntoTheSnappingArea) {
 
 TEST_F(PlayTest, ACornerOverTheGridWithTheBodyOutsideStillCounts) {
     Package package;
-    package.boards.push_back(boardOf(QStringLiteral("edge"),
-                                     {"..........", "..........", "..........", "..........",
-                                      "..........", "..........", "..........", "..........",
-                                      "..........", "aaaaa....."}));
+    package.boards.push_back(
+        boardOf(QStringLiteral("edge"),
+                {"..........", "..........", "..........", "..........", "..........", "..........",
+                 "..........", "..........", "..........", "aaaaa....."}));
     state.game.packageInPlay = package;
     state.game.gameMode = kRandomBoard;
     play.startBoard(0);

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include "game/board_rules.h"
+#include "game/main_window.h"
+#include "game/piece_rules.h"
+#include "game/piece_window.h"
+#include "game/program.h"
+#include "platform/builtin_resources.h"
+#include "platform/window_place.h"
+#include "tests/support/recording_messages.h"
+#include "tests/support/recording_sound.h"
+
+namespace tavora {
+namespace {
+
+BoardRecord boardOf(const std::array<const char*, 10>& rows) {
+    BoardRecord board;
+    board.name = QStringLiteral("Próbna");
+    for (int r = 1; r <= 10; ++r) {
+        const auto values = decodeRowText(QString::fromLatin1(rows[static_cast<size_t>(r - 1)]));
+        for (int c = 1; c <= 10; ++c) {
+            board.cells.at(c, r) = values[static_cast<size_t>(c - 1)];
+        }
+    }
+    return board;
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        program = std::make_unique<Program>(state, messages, sound, folder.path());
+        program->start();
+        Package package;
+        package.name = QStringLiteral("Zestaw");
+        package.boards.push_back(
+            boardOf({"..........", "..aab.....", "..abb.....", "..........", "..........",
+                     "..........", "..........", "..........", "..........", ".........."}));
+        package.boards.push_back(package.boards.front());
+        state.game.packageInPlay = package;
+        state.players.push_back({QStringLiteral("Ala"), package.name, 0, 0, {}});
+        state.game.currentPlayerIndex = 0;
+        state.game.gameMode = kPlayerGame;
+        program->play().startBoard(0);
+    }
+
+    void mouse(PieceWindow& window, QEvent::Type type, QPoint global, Qt::MouseButtons held) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, QPointF(3, 3), QPointF(global), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&window, &event);
+    }
+
+    QTemporaryDir folder;
+    ProgramState state;
+    RecordingMessages messages;
+    RecordingSound sound;
+    std::unique_ptr<Program> program;
+};
+
+TEST_F(ProgramTest, StartingABoardShowsTheUsedPiecesAtHomeCutAndPainted) {
+    const QPoint main = program->mainWindow().place().place();
+    const RgbImage tiles = builtinJpeg(QStringLiteral("but35"));
+    for (int n = 1; n <= 10; ++n) {
+        PieceWindow& window = program->pieceWindow(n);
+        if (n > 2) {
+            EXPECT_FALSE(window.isVisible()) << n;
+            continue;
+        }
+        EXPECT_TRUE(window.isVisible()) << n;
+        EXPECT_EQ(window.place().place(), pieceHome(n, main)) << n;
+        // Both pieces are L shapes of three cells within a 2 x 2 box.
+        const QRect first = pieceRegionRects(state.game.piece(n)).front();
+        EXPECT_TRUE(window.mask().contains(first.center())) << n;
+        EXPECT_FALSE(window.mask().contains(QPoint(100, 100))) << n;
+        const Rgb tile = tiles.pixel((n - 1) * 32 + 16, 16);
+        EXPECT_EQ(window.picture().pixel(first.center()), qRgb(tile.r, tile.g, tile.b)) << n;
+    }
+    EXPECT_TRUE(program->mainWindow().isBoardPanelVisible());
+    EXPECT_EQ(program->mainWindow().labels().round, QStringLiteral("1 z 2"));
+}
+
+TEST_F(ProgramTest, ThePlayerGameClockTicksEverySecondPrecisely) {
+    EXPECT_TRUE(program->clock().isActive());
+    EXPECT_EQ(program->clock().interval(), 1000);
+    EXPECT_EQ(program->clock().timerType(), Qt::PreciseTimer);
+}
+
+TEST_F(ProgramTest, AMouseDragLaysAPieceOnItsCellWithTheLandingSound) {
+    PieceWindow& window = program->pieceWindow(1);
+    const QPoint main = program->mainWindow().place().place();
+    const QPoint start = window.place().place();
+    const QPoint target = cellPosition({3, 2}, main);
+    const QPoint grip = start + QPoint(10, 10);
+    mouse(window, QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    mouse(window, QEvent::MouseMove, grip + (target - start) / 2, Qt::LeftButton);
+    mouse(window, QEvent::MouseMove, grip + (target - start) + QPoint(9, -7), Qt::LeftButton);
+    mouse(window, QEvent::MouseButtonRelease, grip + (target - start), Qt::NoButton);
+    EXPECT_EQ(window.place().place(), target);
+    EXPECT_EQ(window.pos(), target);
+    EXPECT_TRUE(state.game.piece(1).placed);
+    EXPECT_EQ(sound.played, (std::vector<SoundId>{SoundId::Upadl}));
+}
+
+TEST_F(ProgramTest, DraggingTheMainWindowTakesThePiecesAlong) {
+    const QPoint before = program->pieceWindow(2).place().place();
+    emit program->mainWindow().titleDragged(QPoint(12, 8));
+    EXPECT_EQ(program->pieceWindow(2).place().place(), before + QPoint(12, 8));
+    EXPECT_FALSE(program->pieceWindow(5).isVisible());
+}
+
+TEST_F(ProgramTest, HidingTheBoardHidesPiecesAndPanelAndShowingBringsThemBack) {
+    program->play().hideBoard();
+    EXPECT_FALSE(program->pieceWindow(1).isVisible());
+    EXPECT_FALSE(program->mainWindow().isBoardPanelVisible());
+    program->play().showBoard();
+    EXPECT_TRUE(program->pieceWindow(1).isVisible());
+    EXPECT_TRUE(program->pieceWindow(2).isVisible());
+    EXPECT_FALSE(program->pieceWindow(3).isVisible());
+}
+
+TEST_F(ProgramTest, ARandomBoardSolvedShowsTheCongratulationMessage) {
+    state.game.gameMode = kRandomBoard;
+    program->play().randomBoardCommand();
+    EXPECT_FALSE(program->clock().isActive());
+    for (int n = 1; n <= 2; ++n) {
+        const PieceRecord& piece = state.game.piece(n);
+        program->play().piecePress(n, QPoint(), false);
+        program->pieceWindow(n).place().moveTo(cellPosition({piece.targetColumn, piece.targetRow},
+                                                            program->mainWindow().place().place()));
+        program->play().pieceDrop(n);
+    }
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("Gratulacje.\rSpróbuj zagrać jako nowy gracz."));
+    EXPECT_EQ(sound.played.back(), SoundId::Runda);
+}
+
+}  // namespace
+}  // namespace tavora
