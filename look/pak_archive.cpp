@@ -176,17 +176,17 @@ int PakArchive::indexOf(QStringView name) const {
     return -1;
 }
 
-std::optional<QByteArray> PakArchive::readEntry(int index) {
+bool PakArchive::checkEntry(int index) {
     if (m_device == nullptr) {
         m_error = QStringLiteral("no archive is open");
-        return std::nullopt;
+        return false;
     }
     if (index < 0 || index >= entryCount()) {
         m_error = QStringLiteral("%1: there is no entry number %2 (the archive holds %3)")
                       .arg(m_fileName)
                       .arg(index)
                       .arg(entryCount());
-        return std::nullopt;
+        return false;
     }
     const PakEntry& entry = m_entries[static_cast<size_t>(index)];
     const QString what = QStringLiteral("%1: entry \"%2\"").arg(m_fileName, entry.name);
@@ -195,7 +195,7 @@ std::optional<QByteArray> PakArchive::readEntry(int index) {
             QStringLiteral("%1 has a negative %2 (%3)")
                 .arg(what, entry.offset < 0 ? QStringLiteral("offset") : QStringLiteral("size"))
                 .arg(entry.offset < 0 ? entry.offset : entry.size);
-        return std::nullopt;
+        return false;
     }
     // The file's size now, not at open: it may have been cut since.
     const int64_t fileSize = m_device->size();
@@ -207,21 +207,30 @@ std::optional<QByteArray> PakArchive::readEntry(int index) {
                       .arg(entry.size)
                       .arg(entry.offset)
                       .arg(fileSize);
-        return std::nullopt;
+        return false;
     }
     if (entry.size > pak::kMaxEntrySize) {
         m_error = QStringLiteral("%1 is %2 bytes, more than the %3 an entry may hold")
                       .arg(what)
                       .arg(entry.size)
                       .arg(pak::kMaxEntrySize);
+        return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> PakArchive::readEntry(int index) {
+    if (!checkEntry(index)) {
         return std::nullopt;
     }
+    const PakEntry& entry = m_entries[static_cast<size_t>(index)];
     if (entry.size == 0) {
         return QByteArray();
     }
     QByteArray data(entry.size, Qt::Uninitialized);
     if (!readExactly(*m_device, entry.offset, data.data(), entry.size)) {
-        m_error = QStringLiteral("%1 cannot be read: %2").arg(what, m_device->errorString());
+        m_error = QStringLiteral("%1: entry \"%2\" cannot be read: %3")
+                      .arg(m_fileName, entry.name, m_device->errorString());
         return std::nullopt;
     }
     return data;

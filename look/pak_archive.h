@@ -67,6 +67,10 @@ public:
     // errorString() says why. An entry of size 0 gives an empty byte array.
     std::optional<QByteArray> readEntry(int index);
 
+    // Whether record `index` exists and its bytes lie within the file, as
+    // readEntry() checks before reading; errorString() says why not.
+    bool checkEntry(int index);
+
     // readEntry() of the first record named `name`; no value when there is no
     // such entry (errorString() then says so) or it cannot be read.
     std::optional<QByteArray> getEntry(QStringView name);

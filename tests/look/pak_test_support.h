@@ -6,10 +6,16 @@
 #include <QFile>
 #include <QString>
 #include <cstdint>
+#include <ostream>
 #include <utility>
 #include <vector>
 
 #include "look/pak_writer.h"
+
+// Failures show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << text.toStdString();
+}
 
 namespace tavora::test {
 
