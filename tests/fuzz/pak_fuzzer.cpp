@@ -10,8 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tavora;
     PakArchive archive;
-    if (!archive.openData(QByteArray(reinterpret_cast<const char*>(data),
-                                     static_cast<qsizetype>(size)))) {
+    if (!archive.openData(
+            QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)))) {
         return 0;
     }
     for (int i = 0; i < archive.entryCount(); ++i) {
