@@ -4,12 +4,14 @@
 #include <cstdio>
 
 #include "tools/data/command.h"
+#include "tools/data/pak_command.h"
 
 namespace tavora::tool {
 namespace {
 
 // Every command of the tool, in the order --help lists them.
 const Command kCommands[] = {
+    {"pak", "list, extract or pack a PAK archive (skins, piece sets)", runPak},
     {nullptr, nullptr, nullptr},
 };
 
