@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "data/file_storage.h"
 #include "game/program.h"
 #include "game/program_state.h"
 #include "platform/platform_setup.h"
@@ -16,7 +17,9 @@ int main(int argc, char* argv[]) {
     tavora::WarningDialog warningDialog([&state] { return state.settings.languageCode; });
     tavora::DialogMessages messages(warningDialog);
     tavora::BuiltinSound sound;
-    tavora::Program program(state, messages, sound, QCoreApplication::applicationDirPath());
+    tavora::FileStorage storage(state);
+    tavora::Program program(state, messages, sound, storage,
+                            QCoreApplication::applicationDirPath());
     program.start();
     if (program.quitRequested()) {
         QTimer::singleShot(0, &application, [] { QCoreApplication::exit(0); });

@@ -10,12 +10,14 @@
 #include "game/main_window.h"
 #include "game/piece_rules.h"
 #include "game/piece_window.h"
+#include "game/storage.h"
 #include "game/window_rules.h"
 #include "platform/builtin_resources.h"
 #include "platform/program_folder.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 #include "platform/window_place.h"
+#include "ui/appearance.h"
 #include "ui/messages.h"
 #include "ui/texts.h"
 
@@ -24,18 +26,27 @@ namespace {
 const QUrl kHomePage(QStringLiteral("https://tavora.example.org/"));
 }
 
-Program::Program(ProgramState& state, Messages& messages, Sound& sound, QString executableFolder)
+Program::Program(ProgramState& state, Messages& messages, Sound& sound, Storage& storage,
+                 QString executableFolder)
     : m_state(state),
       m_messages(messages),
       m_sound(sound),
+      m_storage(storage),
       m_executableFolder(std::move(executableFolder)),
       m_play(state, *this) {
     // The main window comes first; the board bitmaps are made with it.
     m_mainWindow = std::make_unique<MainWindow>();
     m_gridTiles = builtinJpeg(QStringLiteral("siatka"));
     m_gridCanvas = RgbImage(kGridImageSize, kGridImageSize);
-    m_pieceTiles = builtinJpeg(QStringLiteral("but35"));
+    m_appearance = std::make_unique<Appearance>(m_state.settings.languageCode);
     createPieceWindows();
+    connect(m_appearance.get(), &Appearance::skinChanged, this, &Program::showSkin);
+    connect(m_appearance.get(), &Appearance::pieceTilesChanged, this, [this] {
+        const int mode = m_state.game.gameMode;
+        if (mode == kPlayerGame || mode == kRandomBoard) {
+            m_play.redrawPieces();
+        }
+    });
 
     m_clock.setTimerType(Qt::PreciseTimer);
     m_clock.setInterval(kClockPeriodMs);
@@ -89,10 +100,7 @@ void Program::placeMainWindow() {
 void Program::initMainWindow() {
     placeMainWindow();
     m_state.folders.programFolder = findProgramFolder(m_executableFolder);
-    m_mainWindow->setPictures(toQImage(builtinJpeg(QStringLiteral("oknoglowne"))),
-                              toQImage(builtinJpeg(QStringLiteral("oknorozgrywki"))),
-                              toQImage(builtinJpeg(QStringLiteral("menugame"))),
-                              toQImage(builtinJpeg(QStringLiteral("aboutgame"))));
+    showSkin();
     if (const std::optional<Captions> captions = captionsFor(m_state.settings.languageCode)) {
         m_mainWindow->setEnglishPanelsVisible(captions->englishPanelsShown);
         m_mainWindow->setButtonHints(captions->helpHint, captions->minimiseHint,
@@ -115,6 +123,13 @@ void Program::initMainWindow() {
     m_state.statistics.clear();
     m_state.random.seed(
         static_cast<std::mt19937::result_type>(QDateTime::currentMSecsSinceEpoch()));
+}
+
+void Program::showSkin() {
+    const Appearance& look = *m_appearance;
+    m_mainWindow->setPictures(look.picture(SkinSlot::MainBackground),
+                              look.picture(SkinSlot::BoardPanel), look.picture(SkinSlot::MenuStrip),
+                              look.picture(SkinSlot::EnglishPanel));
 }
 
 void Program::quitGame() {
@@ -147,7 +162,7 @@ void Program::movePiece(int n, QPoint position) {
 
 QImage Program::piecePicture(int n) const {
     RgbImage canvas(kPieceWindowSize, kPieceWindowSize);
-    drawPiece(m_state.game.piece(n), n, m_pieceTiles, canvas);
+    drawPiece(m_state.game.piece(n), n, m_appearance->pieceTiles(), canvas);
     return toQImage(std::move(canvas));
 }
 

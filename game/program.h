@@ -11,10 +11,12 @@
 
 namespace tavora {
 
+class Appearance;
 class MainWindow;
 class Messages;
 class PieceWindow;
 class Sound;
+class Storage;
 
 // The running game: it owns every window, turns what the user does in them
 // into calls on the rules of play, and shows what the rules decide.
@@ -22,7 +24,8 @@ class Program : public QObject, private PlayView {
     Q_OBJECT
 public:
     // executableFolder is where the running program lives.
-    Program(ProgramState& state, Messages& messages, Sound& sound, QString executableFolder);
+    Program(ProgramState& state, Messages& messages, Sound& sound, Storage& storage,
+            QString executableFolder);
     ~Program() override;
 
     // Shows the main window; its first showing runs the start-up work.
@@ -40,6 +43,7 @@ public:
     MainWindow& mainWindow() { return *m_mainWindow; }
     PieceWindow& pieceWindow(int n);
     Play& play() { return m_play; }
+    Appearance& appearance() { return *m_appearance; }
     ProgramState& state() { return m_state; }
     const QTimer& clock() const { return m_clock; }
 
@@ -47,6 +51,7 @@ private:
     void initMainWindow();
     void placeMainWindow();
     void createPieceWindows();
+    void showSkin();
     QImage piecePicture(int n) const;
 
     // PlayView
@@ -73,11 +78,12 @@ private:
     ProgramState& m_state;
     Messages& m_messages;
     Sound& m_sound;
+    Storage& m_storage;
     QString m_executableFolder;
     bool m_quitRequested = false;
     RgbImage m_gridTiles;
     RgbImage m_gridCanvas;
-    RgbImage m_pieceTiles;
+    std::unique_ptr<Appearance> m_appearance;
     QTimer m_clock;
     Play m_play;
     std::unique_ptr<MainWindow> m_mainWindow;

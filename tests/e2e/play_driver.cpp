@@ -13,6 +13,7 @@
 #include "game/program.h"
 #include "platform/platform_setup.h"
 #include "platform/sound.h"
+#include "tests/support/memory_storage.h"
 #include "ui/messages.h"
 
 namespace {
@@ -60,7 +61,9 @@ int main(int argc, char* argv[]) {
     tavora::ProgramState state;
     PrintedMessages messages;
     tavora::SilentSound sound;
-    tavora::Program program(state, messages, sound, QCoreApplication::applicationDirPath());
+    tavora::MemoryStorage storage;
+    tavora::Program program(state, messages, sound, storage,
+                            QCoreApplication::applicationDirPath());
     program.start();
 
     tavora::Package package;

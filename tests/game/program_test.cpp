@@ -11,6 +11,7 @@
 #include "game/program.h"
 #include "platform/builtin_resources.h"
 #include "platform/window_place.h"
+#include "tests/support/memory_storage.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_sound.h"
 
@@ -32,7 +33,7 @@ BoardRecord boardOf(const std::array<const char*, 10>& rows) {
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        program = std::make_unique<Program>(state, messages, sound, folder.path());
+        program = std::make_unique<Program>(state, messages, sound, storage, folder.path());
         program->start();
         Package package;
         package.name = QStringLiteral("Zestaw");
@@ -57,6 +58,7 @@ protected:
     ProgramState state;
     RecordingMessages messages;
     RecordingSound sound;
+    MemoryStorage storage;
     std::unique_ptr<Program> program;
 };
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #ifndef TAVORA_MINIMAL_PROBE
+#include "data/file_storage.h"
 #include "game/main_window.h"
 #include "game/program.h"
 #include "game/program_state.h"
@@ -52,7 +53,9 @@ int main(int argc, char* argv[]) {
     tavora::WarningDialog dialog([&state] { return state.settings.languageCode; });
     tavora::DialogMessages messages(dialog);
     tavora::BuiltinSound sound;
-    tavora::Program program(state, messages, sound, QCoreApplication::applicationDirPath());
+    tavora::FileStorage storage(state);
+    tavora::Program program(state, messages, sound, storage,
+                            QCoreApplication::applicationDirPath());
     FirstPaint probe;
     program.mainWindow().installEventFilter(&probe);
     program.start();
