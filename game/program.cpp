@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "data/configuration.h"
 #include "game/board_rules.h"
 #include "game/main_window.h"
 #include "game/piece_rules.h"
@@ -33,6 +34,7 @@ Program::Program(ProgramState& state, Messages& messages, Sound& sound, Storage&
       m_sound(sound),
       m_storage(storage),
       m_executableFolder(std::move(executableFolder)),
+      m_appDataFolder(applicationDataFolder()),
       m_play(state, *this) {
     // The main window comes first; the board bitmaps are made with it.
     m_mainWindow = std::make_unique<MainWindow>();
@@ -100,6 +102,8 @@ void Program::placeMainWindow() {
 void Program::initMainWindow() {
     placeMainWindow();
     m_state.folders.programFolder = findProgramFolder(m_executableFolder);
+    m_state.folders.customDataFolder.clear();
+    resolveFolders(m_state.folders, m_state.settings, m_appDataFolder, m_state.random);
     showSkin();
     if (const std::optional<Captions> captions = captionsFor(m_state.settings.languageCode)) {
         m_mainWindow->setEnglishPanelsVisible(captions->englishPanelsShown);
@@ -136,7 +140,12 @@ void Program::quitGame() {
     QCoreApplication::exit(0);
 }
 
-void Program::shutdown() {}
+void Program::shutdown() {
+    if (!saveSettings(m_state.folders, m_state.settings, m_appDataFolder, m_state.random)) {
+        m_messages.showWarning(
+            fileNotWrittenMessage(m_state.folders.configFile, m_state.settings.languageCode));
+    }
+}
 
 void Program::openHelp() {
     openFileWithDesktop(m_state.folders.programFolder + QStringLiteral("Pomoc/index.htm"));

@@ -33,7 +33,8 @@ public:
     // Set when start-up decided the program cannot go on; main() then quits
     // as soon as the message loop runs.
     bool quitRequested() const { return m_quitRequested; }
-    // What happens after the message loop has ended.
+    // What happens after the message loop has ended: the settings are saved,
+    // and a failure to save them is told, not lost.
     void shutdown();
 
     void quitGame();
@@ -80,6 +81,7 @@ private:
     Sound& m_sound;
     Storage& m_storage;
     QString m_executableFolder;
+    QString m_appDataFolder;  // the user's application data folder
     bool m_quitRequested = false;
     RgbImage m_gridTiles;
     RgbImage m_gridCanvas;

@@ -203,4 +203,14 @@ Captions initialCaptions() {
     return captions;
 }
 
+QString fileNotWrittenMessage(const QString& path, const QString& languageCode) {
+    const QChar quote(u'"');
+    if (isPolish(languageCode)) {
+        return QStringLiteral("Nie można zapisać pliku ") + quote + path + quote +
+               QStringLiteral(".\rSprawdź, czy jest miejsce na dysku.");
+    }
+    return QStringLiteral("Cannot write file ") + quote + path + quote +
+           QStringLiteral(".\rCheck that the disk is not full.");
+}
+
 }  // namespace tavora

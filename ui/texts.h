@@ -65,6 +65,10 @@ QString damagedSkinFileMessage(const QString& fileName, const QString& languageC
 QString damagedPieceSetFileMessage(const QString& fileName, const QString& languageCode);
 QString damagedPackageFileMessage(const QString& fileName, const QString& languageCode);
 
+// A user file (configuration, players, statistics) could not be written at
+// program end; names the file with its folder, so the user can find it.
+QString fileNotWrittenMessage(const QString& path, const QString& languageCode);
+
 // The captions of the game menu and the main window in one language.
 struct Captions {
     // Game page of the menu.

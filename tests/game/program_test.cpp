@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
+#include "data/configuration.h"
 #include "game/board_rules.h"
 #include "game/main_window.h"
 #include "game/piece_rules.h"
@@ -138,6 +141,51 @@ TEST_F(ProgramTest, ARandomBoardSolvedShowsTheCongratulationMessage) {
     EXPECT_EQ(messages.shown[0].text,
               QStringLiteral("Gratulacje.\rSpróbuj zagrać jako nowy gracz."));
     EXPECT_EQ(sound.played.back(), SoundId::Runda);
+}
+
+}  // namespace
+}  // namespace tavora
+
+namespace tavora {
+namespace {
+
+TEST(ProgramStart, ResolvesTheDataFolderAndSavesTheSettingsAtTheEnd) {
+    QTemporaryDir folder;
+    ProgramState state;
+    RecordingMessages messages;
+    RecordingSound sound;
+    MemoryStorage storage;
+    Program program(state, messages, sound, storage, folder.path());
+    program.start();
+    EXPECT_TRUE(state.folders.configFile.endsWith(QStringLiteral("/Tarnel/Tavora/Tavora.ini")));
+    EXPECT_TRUE(QFileInfo::exists(state.folders.configFile));
+    EXPECT_EQ(state.settings, Settings{});
+
+    state.settings.languageCode = QStringLiteral("ang");
+    program.shutdown();
+    EXPECT_TRUE(messages.shown.empty());
+    Settings stored;
+    ASSERT_TRUE(readSettings(state.folders.configFile, stored));
+    EXPECT_EQ(stored.languageCode, QStringLiteral("ang"));
+}
+
+TEST(ProgramStart, AConfigurationThatCannotBeSavedIsToldInTheCurrentLanguage) {
+    QTemporaryDir folder;
+    ProgramState state;
+    RecordingMessages messages;
+    RecordingSound sound;
+    MemoryStorage storage;
+    Program program(state, messages, sound, storage, folder.path());
+    program.start();
+    // Something took the configuration file's place: it cannot be replaced.
+    QFile::remove(state.folders.configFile);
+    ASSERT_TRUE(QDir().mkpath(state.folders.configFile + QStringLiteral("/blocked")));
+    state.settings.languageCode = QStringLiteral("ang");
+    program.shutdown();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("Cannot write file \"")));
+    EXPECT_TRUE(messages.shown[0].text.contains(state.folders.configFile));
+    QDir(state.folders.configFile).removeRecursively();
 }
 
 }  // namespace

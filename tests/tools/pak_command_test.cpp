@@ -8,25 +8,10 @@
 #include "look/pak_archive.h"
 #include "look/pak_writer.h"
 #include "tests/look/pak_test_support.h"
+#include "tests/tools/tool_runner.h"
 
 namespace tavora {
 namespace {
-
-struct ToolRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-// Runs the built data tool, as an author or support would.
-ToolRun runTool(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(TAVORA_DATA_TOOL), args);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 QByteArray contents(const QString& path) {
     QFile file(path);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "tools/data/command.h"
+#include "tools/data/config_command.h"
 #include "tools/data/pak_command.h"
 
 namespace tavora::tool {
@@ -11,6 +12,7 @@ namespace {
 
 // Every command of the tool, in the order --help lists them.
 const Command kCommands[] = {
+    {"config", "read or write the configuration file (Tavora.ini)", runConfig},
     {"pak", "list, extract or pack a PAK archive (skins, piece sets)", runPak},
     {nullptr, nullptr, nullptr},
 };
