@@ -21,6 +21,7 @@ int main(int argc, char* argv[]) {
     tavora::Program program(state, messages, sound, storage,
                             QCoreApplication::applicationDirPath());
     program.start();
+    sound.preloadSoon();
     if (program.quitRequested()) {
         QTimer::singleShot(0, &application, [] { QCoreApplication::exit(0); });
     }

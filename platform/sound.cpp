@@ -1,6 +1,7 @@
 #include "platform/sound.h"
 
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 
 #include "platform/builtin_resources.h"
@@ -10,7 +11,12 @@ namespace {
 const char* const kSoundNames[] = {"upadl", "runda", "koniec", "zle"};
 }
 
-BuiltinSound::BuiltinSound() {
+BuiltinSound::BuiltinSound() = default;
+
+void BuiltinSound::preload() {
+    if (m_effects[0] != nullptr) {
+        return;
+    }
     for (size_t i = 0; i < m_effects.size(); ++i) {
         auto effect = std::make_unique<QSoundEffect>();
         effect->setSource(
@@ -21,7 +27,13 @@ BuiltinSound::BuiltinSound() {
 
 BuiltinSound::~BuiltinSound() = default;
 
+void BuiltinSound::preloadSoon() {
+    constexpr int kAfterStartMs = 500;
+    QTimer::singleShot(kAfterStartMs, [this] { preload(); });
+}
+
 void BuiltinSound::play(SoundId sound) {
+    preload();
     QSoundEffect& effect = *m_effects[static_cast<size_t>(sound)];
     if (effect.status() == QSoundEffect::Error) {
         return;

@@ -24,6 +24,11 @@ public:
     BuiltinSound();
     ~BuiltinSound() override;
     void play(SoundId sound) override;
+    // Loads the sounds now. Opening the audio device is slow and costs a few
+    // MiB, so the game does it just after its window has appeared, not on
+    // the way to it; a sound played before that loads them first.
+    void preload();
+    void preloadSoon();
 
 private:
     std::array<std::unique_ptr<QSoundEffect>, 4> m_effects;

@@ -59,6 +59,7 @@ int main(int argc, char* argv[]) {
     FirstPaint probe;
     program.mainWindow().installEventFilter(&probe);
     program.start();
+    sound.preloadSoon();
     return QApplication::exec();
 #endif
 }
