@@ -117,10 +117,6 @@ bool haveArtFont(QString* error) {
     return true;
 }
 
-}  // namespace tavora::artgen
-
-namespace tavora::artgen {
-
 QColor classicTileColour(int piece) {
     static const QColor kColours[] = {
         QColor(150, 148, 108), QColor(118, 150, 126), QColor(218, 126, 150), QColor(232, 196, 74),

@@ -55,10 +55,6 @@ QFont artFont(qreal pixelSize, int weight = QFont::Normal, qreal spacing = 0);
 // in a substitute face that would change their look from machine to machine.
 bool haveArtFont(QString* error);
 
-}  // namespace tavora::artgen
-
-namespace tavora::artgen {
-
 // The ten colours of the classic piece set, piece 1 first: grey-olive,
 // grey-green, rose, yellow, blue, magenta, teal, violet, light green and
 // mid grey. The emblem and the previews reuse them.

@@ -69,6 +69,10 @@ QImage newPlayerWindow(const Palette& palette, Language language) {
     QPainter painter(&image);
     prepare(painter);
     const QRect list = layout::kNewPlayerList.united(layout::kNewPlayerBar);
+    paintText(painter, QRectF(list.left(), 48, 500, 18), Qt::AlignLeft | Qt::AlignTop,
+              word(language, "Utwórz gracza i zacznij pierwszą planszę wybranego zestawu.",
+                   "Create a player and start the first board of a package."),
+              bodyFont(), palette.text);
     paintHeading(painter, list.left(), 100, word(language, "Zestaw plansz", "Package"),
                  palette.heading);
     paintPaperBox(painter, list, palette);

@@ -1,5 +1,7 @@
 #include <QPainter>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "tools/artgen/layout.h"
 #include "tools/artgen/paint_kit.h"

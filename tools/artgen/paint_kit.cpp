@@ -211,7 +211,7 @@ void paintButton(QPainter& painter, const QRect& label, const QString& text, con
     const QColor textColour = primary ? palette.primaryText : palette.buttonText;
     const bool lightText = textColour.lightness() > 128;
     painter.setPen(lightText ? QColor(0, 0, 0, 110) : QColor(255, 255, 255, 90));
-    painter.drawText(QRectF(label).translated(0, lightText ? 1 : 1), Qt::AlignCenter, text);
+    painter.drawText(QRectF(label).translated(0, 1), Qt::AlignCenter, text);
     painter.setPen(textColour);
     painter.drawText(QRectF(label), Qt::AlignCenter, text);
     painter.restore();

@@ -3,8 +3,10 @@
 #include <QBuffer>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include <jpeglib.h>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPolygon>
 
 #include "tools/artgen/art_style.h"
 
@@ -39,6 +40,8 @@ enum class WarningIcon { Information, Question, Warning };
 QImage warningBackground(Language language);                    // 308 x 189
 QImage warningButton(WarningButton button, Language language);  // 75 x 30
 QImage warningIcon(WarningIcon icon);                           // 40 x 63
+// The dialog's window shape (18 points, the last repeating the first).
+QPolygon warningShape();
 
 // Tiles: the grid cells, and the two piece sets with their previews.
 QImage gridTiles();       // "siatka", 140 x 35

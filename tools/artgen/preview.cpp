@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
 #include <vector>
 
 #include "tools/artgen/layout.h"
@@ -259,16 +260,7 @@ QImage warningScene(Language language, bool threeButtons) {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     prepare(painter);
-    static const int kShape[][2] = {
-        {295, 0},   {301, 0},   {304, 1},   {306, 4}, {307, 8}, {307, 180},
-        {305, 184}, {303, 186}, {299, 187}, {6, 187}, {3, 186}, {1, 184},
-        {0, 180},   {0, 4},     {1, 2},     {2, 1},   {4, 0},   {295, 0},
-    };
-    QPolygon shape;
-    for (const auto& point : kShape) {
-        shape << QPoint(point[0], point[1]);
-    }
-    painter.setClipRegion(QRegion(shape));
+    painter.setClipRegion(QRegion(warningShape()));
     painter.drawImage(0, 0, background);
     painter.drawImage(layout::kWarningIcon.topLeft(),
                       warningIcon(threeButtons ? WarningIcon::Question : WarningIcon::Information));

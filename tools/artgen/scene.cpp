@@ -1,6 +1,7 @@
 #include "tools/artgen/scene.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "tools/artgen/layout.h"
 #include "tools/artgen/paint_kit.h"

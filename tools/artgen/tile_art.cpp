@@ -1,4 +1,5 @@
 #include <QPainter>
+#include <algorithm>
 
 #include "tools/artgen/layout.h"
 #include "tools/artgen/paint_kit.h"

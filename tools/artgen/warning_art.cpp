@@ -8,21 +8,6 @@
 namespace tavora::artgen {
 namespace {
 
-// The warning dialog's window shape: its corners are cut unevenly, the upper
-// left one the smallest. The background follows it so no edge shows a step.
-QPolygonF windowShape() {
-    static const int kPoints[][2] = {
-        {295, 0},   {301, 0},   {304, 1},   {306, 4}, {307, 8}, {307, 180},
-        {305, 184}, {303, 186}, {299, 187}, {6, 187}, {3, 186}, {1, 184},
-        {0, 180},   {0, 4},     {1, 2},     {2, 1},   {4, 0},   {295, 0},
-    };
-    QPolygonF shape;
-    for (const auto& point : kPoints) {
-        shape << QPointF(point[0], point[1]);
-    }
-    return shape;
-}
-
 constexpr QRectF kField(8, 32, 292, 148);  // the white field for icon, text and buttons
 
 // The dialog is part of the program, not of a skin: it always wears Black.
@@ -32,6 +17,21 @@ const Palette& style() {
 
 }  // namespace
 
+// The corners are cut unevenly, the upper left one the smallest; the
+// background follows the shape so no edge shows a step.
+QPolygon warningShape() {
+    static const int kPoints[][2] = {
+        {295, 0},   {301, 0},   {304, 1},   {306, 4}, {307, 8}, {307, 180},
+        {305, 184}, {303, 186}, {299, 187}, {6, 187}, {3, 186}, {1, 184},
+        {0, 180},   {0, 4},     {1, 2},     {2, 1},   {4, 0},   {295, 0},
+    };
+    QPolygon shape;
+    for (const auto& point : kPoints) {
+        shape << QPoint(point[0], point[1]);
+    }
+    return shape;
+}
+
 QImage warningBackground(Language language) {
     const Palette& palette = style();
     QImage image = newCanvas(layout::kWarning, palette.titleBottom);
@@ -39,7 +39,7 @@ QImage warningBackground(Language language) {
         QPainter painter(&image);
         prepare(painter);
         QPainterPath shape;
-        shape.addPolygon(windowShape());
+        shape.addPolygon(QPolygonF(warningShape()));
         fillVertical(painter, QRectF(image.rect()), palette.titleTop, palette.backBottom);
         painter.setClipPath(shape);
         painter.fillRect(QRectF(0, 0, 308, 1), palette.highlight);
@@ -72,7 +72,7 @@ QImage warningBackground(Language language) {
     // The outline along the window's shape.
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(palette.outline, 1.2));
-    painter.drawPolygon(windowShape().translated(0.5, 0.5));
+    painter.drawPolygon(QPolygonF(warningShape()).translated(0.5, 0.5));
     return image;
 }
 
