@@ -1,0 +1,165 @@
+#include "tools/artgen/scene.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "tools/artgen/layout.h"
+#include "tools/artgen/paint_kit.h"
+#include "tools/artgen/pictures.h"
+
+namespace tavora::artgen {
+namespace {
+
+constexpr int kEmpty = 11;
+
+void drawPiece(QPainter& painter, const SampleBoard& board, int piece, QPoint topLeft,
+               const QImage& tiles) {
+    int minColumn = 10;
+    int minRow = 10;
+    for (int c = 0; c < 10; ++c) {
+        for (int r = 0; r < 10; ++r) {
+            if (board.cells[c][r] == piece) {
+                minColumn = std::min(minColumn, c);
+                minRow = std::min(minRow, r);
+            }
+        }
+    }
+    const QRect tile((piece - 1) * layout::kCell, 0, layout::kCell, layout::kCell);
+    for (int c = 0; c < 10; ++c) {
+        for (int r = 0; r < 10; ++r) {
+            if (board.cells[c][r] == piece) {
+                painter.drawImage(
+                    topLeft + QPoint((c - minColumn) * layout::kCell, (r - minRow) * layout::kCell),
+                    tiles, tile);
+            }
+        }
+    }
+}
+
+QPoint homeOf(int piece) {
+    if (piece <= 4) {
+        return {layout::kPieceLeftColumn, layout::kPieceRowPitch * piece};
+    }
+    if (piece == 5) {
+        return {layout::kPieceMiddleColumn, layout::kPieceRowPitch};
+    }
+    if (piece <= 9) {
+        return {layout::kPieceRightColumn, layout::kPieceRowPitch * (piece - 5)};
+    }
+    return {layout::kPieceMiddleColumn, 550};
+}
+
+QPoint targetOf(const SampleBoard& board, int piece) {
+    int minColumn = 10;
+    int minRow = 10;
+    for (int c = 0; c < 10; ++c) {
+        for (int r = 0; r < 10; ++r) {
+            if (board.cells[c][r] == piece) {
+                minColumn = std::min(minColumn, c);
+                minRow = std::min(minRow, r);
+            }
+        }
+    }
+    return {layout::kFirstCellLeft + minColumn * layout::kCell,
+            layout::kFirstCellTop + minRow * layout::kCell};
+}
+
+}  // namespace
+
+SampleBoard sampleBoard() {
+    static const char* const kRows[] = {
+        "kkkkkkkkkk", "kkkkkkkkkk", "kaabbbcckk", "kaddbeecck", "kadfffeegk",
+        "khdfiiiggk", "khhjjikgkk", "khjjkkkkkk", "kkkkkkkkkk", "kkkkkkkkkk",
+    };
+    SampleBoard board{};
+    for (int r = 0; r < 10; ++r) {
+        for (int c = 0; c < 10; ++c) {
+            const char ch = kRows[r][c];
+            board.cells[c][r] = ch >= 'a' && ch <= 'j' ? ch - 'a' + 1 : kEmpty;
+        }
+    }
+    return board;
+}
+
+QImage gridImage(const QImage& gridTiles, const SampleBoard& board) {
+    QImage image = newCanvas(QSize(322, 322));
+    QPainter painter(&image);
+    // Each board cell from one of four tiles, by whether its right and lower
+    // neighbours belong to the board; the edges reach into the empty cells.
+    for (int x = 0; x < 10; ++x) {
+        for (int y = 0; y < 10; ++y) {
+            if (board.cells[x][y] == kEmpty) {
+                continue;
+            }
+            const bool right = x < 9 && board.cells[x + 1][y] != kEmpty;
+            const bool below = y < 9 && board.cells[x][y + 1] != kEmpty;
+            QRect source;
+            if (right && below) {
+                source = QRect(0, 0, 32, 32);
+            } else if (right) {
+                source = QRect(70, 0, 32, 35);
+            } else if (below) {
+                source = QRect(35, 0, 35, 32);
+            } else {
+                source = QRect(105, 0, 35, 35);
+            }
+            painter.drawImage(QPoint(x * 32 + 1, y * 32 + 1), gridTiles, source);
+        }
+    }
+    return image;
+}
+
+void drawCaption(QImage& image, const QRect& rect, const QString& text, const QColor& colour,
+                 Qt::Alignment alignment) {
+    QPainter painter(&image);
+    prepare(painter);
+    painter.setFont(artFont(11));
+    painter.setPen(colour);
+    painter.drawText(rect, static_cast<int>(alignment | Qt::AlignTop), text);
+}
+
+QImage mainWindowScene(const Palette& palette, Language language, bool inPlay,
+                       const QImage& pieceTiles) {
+    QImage image = mainBackground(palette).copy(0, 0, 900, 746);
+    QPainter painter(&image);
+    const bool english = language == Language::English;
+    if (english) {
+        const QImage strip = englishMenuStrip(palette);
+        painter.drawImage(layout::kEnglishMenu.topLeft(), strip, QRect(0, 0, 134, 18));
+    }
+    if (!inPlay) {
+        return image;
+    }
+    const QPoint panel = layout::kBoardPanel.topLeft();
+    painter.drawImage(panel, boardPanel(palette));
+    if (english) {
+        painter.drawImage(panel, englishInfoPanel(palette));
+    }
+    const SampleBoard board = sampleBoard();
+    painter.drawImage(panel + layout::kGrid.topLeft(), gridImage(gridTiles(), board));
+    painter.end();
+    const QRect timeRect = english ? layout::kTimeEnglish : layout::kTime;
+    drawCaption(image, layout::kBoardCaption.translated(panel),
+                word(language, "Plansza: ", "Board: ") + QStringLiteral("Wiatrak"));
+    drawCaption(image, layout::kPlayer.translated(panel), QStringLiteral("Ala"));
+    drawCaption(image, layout::kPackage.translated(panel), QStringLiteral("Klasyczny"));
+    drawCaption(image, layout::kRound.translated(panel), QStringLiteral("3"));
+    drawCaption(image, timeRect.translated(panel), QStringLiteral("127"));
+    painter.begin(&image);
+    // Pieces 1, 4, 8 and 10 already lie on their places; the rest wait at home.
+    for (int piece = 1; piece <= 10; ++piece) {
+        const bool placed = piece == 1 || piece == 4 || piece == 8 || piece == 10;
+        const QPoint where = placed ? targetOf(board, piece) : homeOf(piece);
+        drawPiece(painter, board, piece, where, pieceTiles);
+    }
+    return image;
+}
+
+QImage skinPreview(const Palette& palette) {
+    const QImage scene = mainWindowScene(palette, Language::Polish, true, classicTiles());
+    return scene.copy(0, 0, 900, 746)
+        .scaled(layout::kSkinPreview, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace tavora::artgen
