@@ -80,7 +80,8 @@ TEST_F(ProgramTest, StartingABoardShowsTheUsedPiecesAtHomeCutAndPainted) {
         const QRect first = pieceRegionRects(state.game.piece(n)).front();
         EXPECT_TRUE(window.mask().contains(first.center())) << n;
         EXPECT_FALSE(window.mask().contains(QPoint(100, 100))) << n;
-        const Rgb tile = tiles.pixel((n - 1) * 32 + 16, 16);
+        const QPoint inCell = first.center() - first.topLeft();
+        const Rgb tile = tiles.pixel((n - 1) * 32 + inCell.x(), inCell.y());
         EXPECT_EQ(window.picture().pixel(first.center()), qRgb(tile.r, tile.g, tile.b)) << n;
     }
     EXPECT_TRUE(program->mainWindow().isBoardPanelVisible());
