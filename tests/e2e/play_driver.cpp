@@ -102,6 +102,9 @@ int main(int argc, char* argv[]) {
                 << Qt::endl;
         }
     });
-    watch.start(50);
+    // A CPU measurement asks for a slow watch, so the watching costs nothing.
+    const QStringList args = QCoreApplication::arguments();
+    const qsizetype slow = args.indexOf(QStringLiteral("--watch-ms"));
+    watch.start(slow > 0 && slow + 1 < args.size() ? args[slow + 1].toInt() : 50);
     return QApplication::exec();
 }
