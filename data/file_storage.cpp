@@ -1,5 +1,7 @@
 #include "data/file_storage.h"
 
+#include "data/package_file.h"
+
 namespace tavora {
 
 // Package, players and statistics files are not read or written yet.

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "data/configuration.h"
+#include "data/package_file.h"
 #include "game/board_rules.h"
 #include "game/main_window.h"
 #include "game/piece_rules.h"
@@ -123,10 +124,26 @@ void Program::initMainWindow() {
     m_state.interaction.aidMode = false;
     m_state.interaction.aidArmed = false;
 
+    listPackagesAtStart();
+
     m_state.players.clear();
     m_state.statistics.clear();
     m_state.random.seed(
         static_cast<std::mt19937::result_type>(QDateTime::currentMSecsSinceEpoch()));
+}
+
+void Program::listPackagesAtStart() {
+    const PackageListing listing = listPackages(m_state.folders.programFolder);
+    m_state.packages = listing.packages;
+    const QString& language = m_state.settings.languageCode;
+    if (!listing.folderHasFiles) {
+        m_messages.showWarning(messageText(static_cast<int>(MessageCode::NoPackageFiles)));
+        m_quitRequested = true;  // the program ends once its message loop runs
+        return;
+    }
+    for (const QString& name : listing.damagedFiles) {
+        m_messages.showWarning(damagedPackageFileMessage(name, language));
+    }
 }
 
 void Program::showSkin() {

@@ -52,6 +52,7 @@ private:
     void initMainWindow();
     void placeMainWindow();
     void createPieceWindows();
+    void listPackagesAtStart();
     void showSkin();
     QImage piecePicture(int n) const;
 
