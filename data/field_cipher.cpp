@@ -143,12 +143,16 @@ QString encipherField(QStringView plain) {
 }
 
 QString decipherField(QStringView stored) {
+    return tryDecipherField(stored).value_or(QString());
+}
+
+std::optional<QString> tryDecipherField(QStringView stored) {
     const std::optional<QByteArray> decoded = decodeFieldBase64(stored);
-    if (!decoded) {
-        return {};
+    const std::optional<QByteArray> plain = decoded ? decipherBlocks(*decoded) : std::nullopt;
+    if (!plain) {
+        return std::nullopt;
     }
-    const std::optional<QByteArray> plain = decipherBlocks(*decoded);
-    return plain ? fromWindows1250(*plain) : QString();
+    return fromWindows1250(*plain);
 }
 
 }  // namespace tavora

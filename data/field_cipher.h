@@ -50,5 +50,8 @@ std::optional<QByteArray> decipherBytes(QByteArrayView stored);
 // anything it cannot decipher, so a missing or damaged value reads as empty.
 QString encipherField(QStringView plain);
 QString decipherField(QStringView stored);
+// As decipherField, but no value when the stored text cannot be deciphered,
+// for tools that must tell a damaged value from an empty one.
+std::optional<QString> tryDecipherField(QStringView stored);
 
 }  // namespace tavora

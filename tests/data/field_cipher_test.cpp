@@ -88,6 +88,7 @@ TEST(FieldCipher, MatchesKnownStoredTexts) {
     for (const Case& c : cases) {
         EXPECT_EQ(encipherField(c.plain), c.stored) << c.plain.toStdString();
         EXPECT_EQ(decipherField(c.stored), c.plain) << c.plain.toStdString();
+        EXPECT_EQ(tryDecipherField(c.stored), c.plain) << c.plain.toStdString();
     }
 }
 
@@ -188,6 +189,7 @@ TEST(FieldCipher, DamagedStoredTextsReadAsEmpty) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(decipherField(c.stored), QString()) << c.why;
+        EXPECT_FALSE(tryDecipherField(c.stored).has_value()) << c.why;
         if (c.stored.toLatin1() == c.stored.toUtf8()) {  // the same text as bytes
             EXPECT_FALSE(decipherBytes(c.stored.toLatin1()).has_value()) << c.why;
         }

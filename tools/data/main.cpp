@@ -4,12 +4,17 @@
 #include <cstdio>
 
 #include "tools/data/command.h"
+#include "tools/data/commands.h"
 
 namespace tavora::tool {
 namespace {
 
 // Every command of the tool, in the order --help lists them.
 const Command kCommands[] = {
+    {"digest", "print the phrase digest of a text", runDigest},
+    {"encipher", "print the stored form of a plain value", runEncipher},
+    {"decipher", "print the plain value of a stored one", runDecipher},
+    {"dump", "print a data file's tree as JSON, values deciphered", runDump},
     {nullptr, nullptr, nullptr},
 };
 
