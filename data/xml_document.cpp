@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
+#include <utility>
 
 #include "data/text_codec.h"
 #include "data/xml_reader.h"
@@ -18,11 +19,6 @@ constexpr size_t kIndexThreshold = 16;
 
 constexpr char kByteOrderMark[] = "\xFF\xFE";
 
-// The form names are compared in: Windows-1250 bytes, upper-cased.
-QByteArray nameKey(QStringView name) {
-    return upperWindows1250(toWindows1250(name));
-}
-
 // 1-based line of a position, for messages.
 qsizetype lineOf(QStringView text, qsizetype position) {
     qsizetype line = 1;
@@ -35,6 +31,100 @@ qsizetype lineOf(QStringView text, qsizetype position) {
 }
 
 }  // namespace
+
+// The first child of each name (compared as equalsNoCase does), by an open
+// addressing table of child positions that keeps their hashes, so looking a
+// name up allocates nothing and growing never hashes a name again. The file
+// readers ask for children in file order, so the child after the last one
+// found is tried first; it may answer only when it is the first of its name.
+class XmlNameIndex {
+public:
+    using Children = std::vector<std::unique_ptr<XmlNode>>;
+
+    explicit XmlNameIndex(const Children& children) {
+        grow(children.size());
+        for (size_t i = 0; i < children.size(); ++i) {
+            add(children, i);
+        }
+    }
+
+    // Keeps an earlier child of the same name: the first one wins.
+    void add(const Children& children, size_t position) {
+        if (2 * (m_used + 1) > m_slots.size()) {
+            grow(m_used + 1);
+        }
+        m_firstOfName.resize(position + 1);
+        const QStringView name = children[position]->name();
+        const auto hash = static_cast<uint32_t>(hashNoCase(name));
+        for (size_t s = hash & mask();; s = (s + 1) & mask()) {
+            Slot& slot = m_slots[s];
+            if (slot.position == kEmpty) {
+                slot = {hash, static_cast<uint32_t>(position)};
+                ++m_used;
+                m_firstOfName[position] = true;
+                return;
+            }
+            if (slot.hash == hash && equalsNoCase(children[slot.position]->name(), name)) {
+                return;
+            }
+        }
+    }
+
+    XmlNode* find(const Children& children, QStringView name) {
+        const size_t next = m_lastFound + 1;
+        if (next < children.size() && m_firstOfName[next] &&
+            equalsNoCase(children[next]->name(), name)) {
+            m_lastFound = next;
+            return children[next].get();
+        }
+        const auto hash = static_cast<uint32_t>(hashNoCase(name));
+        for (size_t s = hash & mask();; s = (s + 1) & mask()) {
+            const Slot& slot = m_slots[s];
+            if (slot.position == kEmpty) {
+                return nullptr;
+            }
+            if (slot.hash == hash && equalsNoCase(children[slot.position]->name(), name)) {
+                m_lastFound = slot.position;
+                return children[slot.position].get();
+            }
+        }
+    }
+
+private:
+    static constexpr uint32_t kEmpty = UINT32_MAX;
+    struct Slot {
+        uint32_t hash = 0;
+        uint32_t position = kEmpty;
+    };
+
+    size_t mask() const { return m_slots.size() - 1; }
+
+    // At most half full, so probes stay short and always meet an empty slot.
+    void grow(size_t entries) {
+        size_t size = 32;
+        while (size < 2 * entries) {
+            size *= 2;
+        }
+        if (size <= m_slots.size()) {
+            return;
+        }
+        std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(size));
+        for (const Slot& slot : old) {
+            if (slot.position != kEmpty) {
+                size_t s = slot.hash & mask();
+                while (m_slots[s].position != kEmpty) {
+                    s = (s + 1) & mask();
+                }
+                m_slots[s] = slot;
+            }
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_used = 0;
+    std::vector<bool> m_firstOfName;  // by child position
+    size_t m_lastFound = SIZE_MAX;    // so the first guess is child 0
+};
 
 XmlNode::XmlNode(QString name, XmlNodeKind kind) : m_name(std::move(name)), m_kind(kind) {}
 
@@ -83,11 +173,7 @@ XmlNode* XmlNode::addChild(std::unique_ptr<XmlNode> node) {
     added->m_parent = this;
     m_children.push_back(std::move(node));
     if (m_nameIndex) {
-        // The first of a name wins, so an existing entry stays.
-        const QByteArray key = nameKey(added->m_name);
-        if (!m_nameIndex->contains(key)) {
-            m_nameIndex->insert(key, childCount() - 1);
-        }
+        m_nameIndex->add(m_children, m_children.size() - 1);
     }
     return added;
 }
@@ -106,17 +192,9 @@ XmlNode* XmlNode::findChild(QStringView name) const {
         return nullptr;
     }
     if (!m_nameIndex) {
-        m_nameIndex = std::make_unique<NameIndex>();
-        m_nameIndex->reserve(childCount());
-        for (size_t i = 0; i < m_children.size(); ++i) {
-            const QByteArray key = nameKey(m_children[i]->m_name);
-            if (!m_nameIndex->contains(key)) {
-                m_nameIndex->insert(key, static_cast<qsizetype>(i));
-            }
-        }
+        m_nameIndex = std::make_unique<XmlNameIndex>(m_children);
     }
-    const auto found = m_nameIndex->constFind(nameKey(name));
-    return found == m_nameIndex->cend() ? nullptr : m_children[static_cast<size_t>(*found)].get();
+    return m_nameIndex->find(m_children, name);
 }
 
 XmlNode* XmlNode::childByName(QStringView name, bool create) {
@@ -247,24 +325,7 @@ bool XmlDocument::saveToFile(const QString& path, QString* errorText) const {
 QString xmlEscape(QStringView text) {
     QString out;
     out.reserve(text.size());
-    for (QChar c : text) {
-        switch (c.unicode()) {
-            case u'&':
-                out += u"&amp;";
-                break;
-            case u'<':
-                out += u"&lt;";
-                break;
-            case u'>':
-                out += u"&gt;";
-                break;
-            case u'"':
-                out += u"&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
+    appendXmlEscaped(out, text);
     return out;
 }
 

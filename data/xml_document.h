@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -26,6 +25,8 @@ inline constexpr int kMaxXmlDepth = 1024;
 inline constexpr qsizetype kMaxXmlNodes = 2 * 1024 * 1024;
 
 enum class XmlNodeKind : uint8_t { Element = 0, Declaration = 1, Comment = 2 };
+
+class XmlNameIndex;
 
 struct XmlAttribute {
     QString name;
@@ -77,8 +78,6 @@ public:
     const XmlNode* childByName(QStringView name) const;
 
 private:
-    using NameIndex = QHash<QByteArray, qsizetype>;
-
     XmlNode* findChild(QStringView name) const;
     void destroyChildren();
 
@@ -90,7 +89,7 @@ private:
     XmlNode* m_parent = nullptr;
     // Built on the first lookup among many children, kept up to date by
     // addChild, dropped when the children change otherwise.
-    mutable std::unique_ptr<NameIndex> m_nameIndex;
+    mutable std::unique_ptr<XmlNameIndex> m_nameIndex;
     XmlNodeKind m_kind;
 };
 

@@ -32,7 +32,7 @@ constexpr CharSet kQuoteStop = {u'"'};
 constexpr CharSet kTextStop = {u'<'};
 
 // Leading and trailing characters up to the space go.
-QString trimmed(QStringView text) {
+QStringView trimmed(QStringView text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text[begin].unicode() <= u' ') {
@@ -41,7 +41,7 @@ QString trimmed(QStringView text) {
     while (end > begin && text[end - 1].unicode() <= u' ') {
         --end;
     }
-    return text.sliced(begin, end - begin).toString();
+    return text.sliced(begin, end - begin);
 }
 
 enum class TagResult { Fault, CData, Node };
@@ -139,7 +139,7 @@ TagResult Parser::readTag(XmlNode& node, XmlNode& parent, bool& noContent) {
         noContent = true;
         read();  // the "--" that opens a comment
         read();
-        node.setText(trimmed(readUpToText(u"-->")));
+        node.setText(trimmed(readUpToText(u"-->")).toString());
         return TagResult::Node;
     }
     if (u == u'?') {
@@ -194,7 +194,7 @@ TagResult Parser::readTag(XmlNode& node, XmlNode& parent, bool& noContent) {
             if (!expect(u'"')) {
                 return TagResult::Fault;
             }
-            node.addAttribute({trimmed(attributeName), xmlUnescape(value)});
+            node.addAttribute({trimmed(attributeName).toString(), xmlUnescape(value)});
         }
     }
     // Also after "/>": text up to the next "<" belongs to the empty element.

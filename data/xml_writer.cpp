@@ -43,7 +43,7 @@ bool writeStart(QString& out, const XmlNode& node, int depth, QStringView unit) 
         out += u' ';
         out += attribute.name;
         out += u"=\"";
-        out += xmlEscape(attribute.value);
+        appendXmlEscaped(out, attribute.value);
         out += u'"';
     }
     if (declaration) {
@@ -51,7 +51,7 @@ bool writeStart(QString& out, const XmlNode& node, int depth, QStringView unit) 
     } else {
         out += isEmptyNode(node) ? u"/>" : u">";
     }
-    out += xmlEscape(node.text());
+    appendXmlEscaped(out, node.text());
     if (hasBody(node)) {
         out += kLineBreak;
     }
@@ -78,6 +78,33 @@ void writeEnd(QString& out, const XmlNode& node, int depth, QStringView unit) {
 }
 
 }  // namespace
+
+void appendXmlEscaped(QString& out, QStringView text) {
+    qsizetype plain = 0;  // start of the run not yet appended
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QStringView entity;
+        switch (text[i].unicode()) {
+            case u'&':
+                entity = u"&amp;";
+                break;
+            case u'<':
+                entity = u"&lt;";
+                break;
+            case u'>':
+                entity = u"&gt;";
+                break;
+            case u'"':
+                entity = u"&quot;";
+                break;
+            default:
+                continue;
+        }
+        out += text.sliced(plain, i - plain);
+        out += entity;
+        plain = i + 1;
+    }
+    out += text.sliced(plain);
+}
 
 void writeXmlNode(QString& out, const XmlNode& node, int depth, QStringView indentUnit) {
     struct Frame {

@@ -7,6 +7,9 @@
 
 namespace tavora {
 
+// Appends the text with "&" "<" ">" and the quotation mark as entities.
+void appendXmlEscaped(QString& out, QStringView text);
+
 // Appends the written form of a node and its subtree at the given depth.
 // Iterative: any depth costs no stack.
 void writeXmlNode(QString& out, const XmlNode& node, int depth, QStringView indentUnit);

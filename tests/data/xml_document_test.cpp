@@ -437,6 +437,10 @@ TEST(XmlNodes, LookupsAmongManyChildrenStayRight) {
         node.addChild(std::make_unique<XmlNode>(u"Gracz"_qs + QString::number(i % 150)));
     }
     checkAll("after adding, with repeated names");
+    // The child after the last one found is the second "Gracz0": the first
+    // one must still win.
+    ASSERT_EQ(node.childByName(u"gracz149", false), node.child(149));
+    EXPECT_EQ(node.childByName(u"GRACZ0", false), node.child(0));
     for (int i = 200; i < 250; ++i) {
         node.childByName(u"GRACZ"_qs + QString::number(i), true);
     }
