@@ -1,7 +1,6 @@
 #include "data/xml_document.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
@@ -161,11 +160,15 @@ const XmlAttribute* XmlNode::attribute(qsizetype index) const {
     return &m_attributes[static_cast<size_t>(index)];
 }
 
-XmlNode* XmlNode::child(qsizetype index) const {
+XmlNode* XmlNode::child(qsizetype index) {
     if (index < 0 || index >= childCount()) {
         return nullptr;
     }
     return m_children[static_cast<size_t>(index)].get();
+}
+
+const XmlNode* XmlNode::child(qsizetype index) const {
+    return const_cast<XmlNode*>(this)->child(index);
 }
 
 XmlNode* XmlNode::addChild(std::unique_ptr<XmlNode> node) {

@@ -19,7 +19,8 @@
 namespace tavora {
 
 // Limits on hostile input. Real files are a few kilobytes and three levels
-// deep; anything past these is refused with a failed load.
+// deep; anything past these is refused with a failed load. Attributes count
+// as nodes.
 inline constexpr qsizetype kMaxXmlFileSize = 64 * 1024 * 1024;
 inline constexpr int kMaxXmlDepth = 1024;
 inline constexpr qsizetype kMaxXmlNodes = 2 * 1024 * 1024;
@@ -63,7 +64,8 @@ public:
 
     qsizetype childCount() const { return static_cast<qsizetype>(m_children.size()); }
     // Null when the index is out of range.
-    XmlNode* child(qsizetype index) const;
+    XmlNode* child(qsizetype index);
+    const XmlNode* child(qsizetype index) const;
     // Appends the node and takes it over; answers it.
     XmlNode* addChild(std::unique_ptr<XmlNode> node);
     void clearChildren();
@@ -102,7 +104,7 @@ enum class XmlLoadStatus {
     TooShort,      // fewer than two bytes: the tree is emptied
     SyntaxFault,   // the nodes read up to the fault stay in the tree
     TooDeep,       // nesting above kMaxXmlDepth; as a syntax fault
-    TooManyNodes,  // above kMaxXmlNodes; as a syntax fault
+    TooManyNodes,  // above kMaxXmlNodes nodes and attributes; as a syntax fault
 };
 
 class XmlDocument {

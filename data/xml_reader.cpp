@@ -44,7 +44,7 @@ QStringView trimmed(QStringView text) {
     return text.sliced(begin, end - begin);
 }
 
-enum class TagResult { Fault, CData, Node };
+enum class TagResult { Fault, TooManyItems, CData, Node };
 
 class Parser {
 public:
@@ -114,6 +114,7 @@ private:
     XmlLimits m_limits;
     qsizetype m_pos = 0;
     bool m_end = false;
+    qsizetype m_items = 0;  // nodes and attributes, against the node limit
 };
 
 TagResult Parser::readTag(XmlNode& node, XmlNode& parent, bool& noContent) {
@@ -194,6 +195,9 @@ TagResult Parser::readTag(XmlNode& node, XmlNode& parent, bool& noContent) {
             if (!expect(u'"')) {
                 return TagResult::Fault;
             }
+            if (++m_items > m_limits.maxNodes) {
+                return TagResult::TooManyItems;
+            }
             node.addAttribute({trimmed(attributeName).toString(), xmlUnescape(value)});
         }
     }
@@ -209,7 +213,6 @@ XmlParseResult Parser::parse(XmlNode& root) {
     };
     // The open elements; the innermost one's content is being read.
     std::vector<XmlNode*> open = {&root};
-    qsizetype nodes = 0;
     // The content of a node ends with success at the end of the input (so
     // does every open node's), or at its end tag.
     while (!m_end) {
@@ -231,7 +234,7 @@ XmlParseResult Parser::parse(XmlNode& root) {
             continue;
         }
         back();
-        if (++nodes > m_limits.maxNodes) {
+        if (++m_items > m_limits.maxNodes) {
             return fault(XmlLoadStatus::TooManyNodes);
         }
         auto node = std::make_unique<XmlNode>();
@@ -239,6 +242,9 @@ XmlParseResult Parser::parse(XmlNode& root) {
         const TagResult result = readTag(*node, current, noContent);
         if (result == TagResult::Fault) {
             return fault();
+        }
+        if (result == TagResult::TooManyItems) {
+            return fault(XmlLoadStatus::TooManyNodes);
         }
         if (result == TagResult::Node) {
             XmlNode* added = current.addChild(std::move(node));

@@ -226,11 +226,14 @@ TEST(XmlReading, RefusesHostileNestingAndSizes) {
         EXPECT_LE(depth, kMaxXmlDepth + 1);
     }
     {
-        const QString input = u"<a/><b/><c/>"_qs;
         XmlNode root;
-        const XmlParseResult result = parseXmlContent(input, root, {kMaxXmlDepth, 2});
+        XmlParseResult result = parseXmlContent(u"<a/><b/><c/>", root, {kMaxXmlDepth, 2});
         EXPECT_EQ(result.status, XmlLoadStatus::TooManyNodes);
         EXPECT_EQ(root.childCount(), 2);
+        root.clearChildren();
+        result = parseXmlContent(u"<a x=\"1\" y=\"2\" z=\"3\"/>", root, {kMaxXmlDepth, 3});
+        EXPECT_EQ(result.status, XmlLoadStatus::TooManyNodes);
+        EXPECT_EQ(root.childCount(), 0);
     }
     {
         const QByteArray name(10 * 1024 * 1024, 'n');
