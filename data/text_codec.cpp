@@ -137,4 +137,24 @@ QString upperThroughWindows1250(QStringView text) {
     return fromWindows1250(upperWindows1250(toWindows1250(text)));
 }
 
+size_t hashNoCase(QStringView text) {
+    // FNV-1a over the upper-cased Windows-1250 bytes, '?' for a character
+    // the code page cannot hold, exactly as equalsNoCase compares them.
+    const Tables& t = tables();
+    uint64_t hash = 14695981039346656037ULL;
+    for (QChar c : text) {
+        const char16_t code = c.unicode();
+        int b = code < 0x80 ? code : (code <= kHighestMapped ? t.byteOf[code] : -1);
+        if (b < 0) {
+            b = '?';
+        }
+        hash = (hash ^ t.upper[static_cast<size_t>(b)]) * 1099511628211ULL;
+    }
+    // FNV leaves the low bits poorly mixed; tables index by them.
+    hash ^= hash >> 33;
+    hash *= 0xFF51AFD7ED558CCDULL;
+    hash ^= hash >> 33;
+    return static_cast<size_t>(hash);
+}
+
 }  // namespace tavora

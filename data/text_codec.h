@@ -33,4 +33,7 @@ bool equalsNoCase(QStringView a, QStringView b);
 // The text upper-cased through its Windows-1250 form and back.
 QString upperThroughWindows1250(QStringView text);
 
+// A hash that agrees with equalsNoCase: texts it finds equal hash equally.
+size_t hashNoCase(QStringView text);
+
 }  // namespace tavora

@@ -88,9 +88,17 @@ TEST(TextCodec, ComparesWithoutRegardToCaseIncludingPolishLetters) {
         {"", "", true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(equalsNoCase(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.equal)
-            << c.a << " / " << c.b;
+        const QString a = QString::fromUtf8(c.a);
+        const QString b = QString::fromUtf8(c.b);
+        EXPECT_EQ(equalsNoCase(a, b), c.equal) << c.a << " / " << c.b;
+        // Name indexes rely on equal names hashing equally.
+        if (c.equal) {
+            EXPECT_EQ(hashNoCase(a), hashNoCase(b)) << c.a << " / " << c.b;
+        }
     }
+    // Characters the code page cannot hold all compare, and hash, as '?'.
+    EXPECT_TRUE(equalsNoCase(u"a日", u"A本"));
+    EXPECT_EQ(hashNoCase(u"a日"), hashNoCase(u"A本"));
     EXPECT_EQ(upperThroughWindows1250(QStringLiteral("źdźbło")), QStringLiteral("ŹDŹBŁO"));
 }
 

@@ -6,6 +6,7 @@
 #include "tools/data/command.h"
 #include "tools/data/config_command.h"
 #include "tools/data/pak_command.h"
+#include "tools/data/commands.h"
 
 namespace tavora::tool {
 namespace {
@@ -14,6 +15,10 @@ namespace {
 const Command kCommands[] = {
     {"config", "read or write the configuration file (Tavora.ini)", runConfig},
     {"pak", "list, extract or pack a PAK archive (skins, piece sets)", runPak},
+    {"digest", "print the phrase digest of a text", runDigest},
+    {"encipher", "print the stored form of a plain value", runEncipher},
+    {"decipher", "print the plain value of a stored one", runDecipher},
+    {"dump", "print a data file's tree as JSON, values deciphered", runDump},
     {nullptr, nullptr, nullptr},
 };
 

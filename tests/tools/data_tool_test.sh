@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Runs the built data tool through each of its commands and its failures.
+set -uo pipefail
+tool=${1:?path of tavora-data}
+fixtures=$(cd "$(dirname "$0")/fixtures" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# check NAME EXPECTED_STATUS EXPECTED_STDOUT -- ARGS...
+check() {
+    local name=$1 status=$2 expected=$3
+    shift 4
+    local actual rc
+    actual=$("$tool" "$@" 2>"$work/stderr")
+    rc=$?
+    if [ "$rc" -ne "$status" ] || [ "$actual" != "$expected" ]; then
+        echo "FAIL $name: status $rc (want $status), output:"
+        printf '%s\n' "$actual" | head -20
+        cat "$work/stderr"
+        failures=$((failures + 1))
+    else
+        echo "ok   $name"
+    fi
+}
+
+# stderr of the last check: exactly one line, holding TEXT
+check_stderr_line() {
+    local name=$1 text=$2
+    if [ "$(wc -l <"$work/stderr")" -ne 1 ] || ! grep -q -- "$text" "$work/stderr"; then
+        echo "FAIL $name: stderr was:"
+        cat "$work/stderr"
+        failures=$((failures + 1))
+    fi
+}
+
+check "digest of abc" 0 2aa17baa76a4c4cd4b73a5f934b4cc1a -- digest abc
+check "digest of the empty text" 0 0bd132aa831c56ac1f92e61084a342d2 -- digest ""
+check "encipher" 0 'qrpflgAL1Rc=' -- encipher 'Zażółć'
+check "encipher the empty text" 0 '8NvgZbPt1RE=' -- encipher ""
+check "decipher" 0 'Zażółć' -- decipher 'qrpflgAL1Rc='
+check "decipher an undecipherable text" 1 '' -- decipher 'not stored!'
+check "decipher a text with a line break" 1 '' -- decipher $'qrpflgAL\n1Rc='
+check "encipher refuses what Windows-1250 cannot hold" 2 '' -- encipher '日本'
+check "a command without its argument" 2 '' -- digest
+check "an unknown command" 2 '' -- frobnicate
+
+check "dump a package file" 0 "$(cat "$fixtures/package.json")" -- dump "$fixtures/package.dat"
+check "dump a missing file" 2 '' -- dump "$work/missing.dat"
+check_stderr_line "dump a missing file: message" "missing.dat"
+check "dump a folder" 2 '' -- dump "$work"
+check_stderr_line "dump a folder: message" "cannot read"
+printf '<Zestaw><Il>wdvgZbPt1RA=</Il><Plan0></Zestaw>' >"$work/damaged.dat"
+check "dump a damaged file shows the part read" 1 '[
+  {
+    "name": "Zestaw",
+    "value": "",
+    "children": [
+      {
+        "name": "Il",
+        "value": "1",
+        "children": []
+      },
+      {
+        "name": "Plan0",
+        "value": "",
+        "children": []
+      }
+    ]
+  }
+]' -- dump "$work/damaged.dat"
+check_stderr_line "dump a damaged file: message" "damaged"
+
+for command in "" digest encipher decipher dump; do
+    # shellcheck disable=SC2086
+    if ! "$tool" $command --help | grep -q "Usage: tavora-data"; then
+        echo "FAIL help of '${command:-the tool}'"
+        failures=$((failures + 1))
+    fi
+done
+
+[ "$failures" -eq 0 ] && echo "all passed"
+exit $((failures > 0))
