@@ -139,7 +139,7 @@ TEST_F(PackageFileTest, DamagedValuesAreHandledAsReadersExpect) {
         root->childByName(QStringLiteral("NameZ"), true)->setText(QStringLiteral("not base64!"));
         put(*root, QStringLiteral("Il"), QStringLiteral("1"));
         putBoard(*root, QStringLiteral("Plan0"), QStringLiteral("w"));
-        root->childByName(QStringLiteral("Plan0"))
+        root->childByName(QStringLiteral("Plan0"), false)
             ->childByName(QStringLiteral("Nm"), true)
             ->setText(QStringLiteral("@@@@"));
     });
@@ -155,8 +155,8 @@ TEST_F(PackageFileTest, DamagedValuesAreHandledAsReadersExpect) {
         XmlNode* root = top.childByName(QStringLiteral("Zestaw"), true);
         put(*root, QStringLiteral("Il"), QStringLiteral("1"));
         putBoard(*root, QStringLiteral("Plan0"), QStringLiteral("w"));
-        root->childByName(QStringLiteral("Plan0"))
-            ->childByName(QStringLiteral("w7"))
+        root->childByName(QStringLiteral("Plan0"), false)
+            ->childByName(QStringLiteral("w7"), false)
             ->setText(QStringLiteral("x y"));
     });
     QString error;

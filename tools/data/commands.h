@@ -2,9 +2,15 @@
 
 #include <QStringList>
 #include <QTextStream>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "data/package_file.h"
 
 // The commands of the data tool, each group in a file of its own.
 namespace tavora::tool {
+
+using json = nlohmann::ordered_json;
 
 // Whether the arguments ask for a command's help.
 inline bool wantsHelp(const QStringList& args) {
@@ -18,5 +24,17 @@ int runDecipher(const QStringList& args, QTextStream& out, QTextStream& err);
 
 // dump_command.cpp
 int runDump(const QStringList& args, QTextStream& out, QTextStream& err);
+
+// build_command.cpp
+int runBuild(const QStringList& args, QTextStream& out, QTextStream& err);
+
+// package_commands.cpp
+int runPackPackage(const QStringList& args, QTextStream& out, QTextStream& err);
+int runValidate(const QStringList& args, QTextStream& out, QTextStream& err);
+// The JSON form of a package, as dump prints it and build takes it:
+// {"kind":"package","name","author","boards":[{"name","rows":[ten rows]}]}.
+json packageToJson(const StoredPackage& package);
+std::optional<StoredPackage> packageFromJson(const json& description, QString& error);
+int buildPackage(const json& description, const QString& outPath, QTextStream& err);
 
 }  // namespace tavora::tool

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/field_cipher.h"
+#include "data/package_file.h"
 #include "data/xml_document.h"
 #include "tools/data/commands.h"
 
@@ -9,7 +10,7 @@ namespace tavora::tool {
 namespace {
 
 // Keys stay in the order written: name, value, children.
-using json = nlohmann::ordered_json;
+
 
 std::string utf8(const QString& text) {
     return text.toStdString();
@@ -57,9 +58,11 @@ json nodeToJson(const XmlNode& node) {
 int runDump(const QStringList& args, QTextStream& out, QTextStream& err) {
     static const char kUsage[] =
         "Usage: tavora-data dump FILE\n"
-        "Prints the XML tree of a package, players or statistics file as JSON, every\n"
-        "value deciphered: an array of {\"name\", \"value\", \"children\"} in document\n"
-        "order. A value that cannot be deciphered is null, its stored text in \"stored\".\n"
+        "Prints a data file as JSON with every value deciphered. A package prints as\n"
+        "{\"kind\":\"package\",\"name\",\"author\",\"boards\":[{\"name\",\"rows\"}]},\n"
+        "the form build takes. Any other file prints its XML tree: an array of\n"
+        "{\"name\", \"value\", \"children\"} in document order; a value that cannot be\n"
+        "deciphered is null, its stored text in \"stored\".\n"
         "Exit status: 0 read whole; 1 damaged (the part read is printed);\n"
         "2 the file cannot be read.\n";
     if (wantsHelp(args)) {
@@ -78,6 +81,14 @@ int runDump(const QStringList& args, QTextStream& out, QTextStream& err) {
         status == XmlLoadStatus::TooLarge) {
         err << "tavora-data: cannot read " << path << ": " << document.loadError() << '\n';
         return 2;
+    }
+    if (document.root().childByName(QStringLiteral("Zestaw")) != nullptr) {
+        // A package prints in the form build takes back.
+        QString error;
+        if (const std::optional<StoredPackage> package = readStoredPackage(path, &error)) {
+            out << QString::fromStdString(packageToJson(*package).dump(2)) << '\n';
+            return ok ? 0 : 1;
+        }
     }
     json nodes = json::array();
     for (qsizetype i = 0; i < document.root().childCount(); ++i) {

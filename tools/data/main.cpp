@@ -18,7 +18,10 @@ const Command kCommands[] = {
     {"digest", "print the phrase digest of a text", runDigest},
     {"encipher", "print the stored form of a plain value", runEncipher},
     {"decipher", "print the plain value of a stored one", runDecipher},
-    {"dump", "print a data file's tree as JSON, values deciphered", runDump},
+    {"dump", "print a data file as JSON, values deciphered", runDump},
+    {"build", "write a data file from its JSON description", runBuild},
+    {"pack-package", "pack boards written as text into a package file", runPackPackage},
+    {"validate", "check package files and every board in them", runValidate},
     {nullptr, nullptr, nullptr},
 };
 
