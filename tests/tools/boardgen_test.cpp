@@ -187,6 +187,12 @@ TEST(CountTilings, CountsEveryWayThePiecesFillTheOutline) {
     for (const auto& c : cases) {
         EXPECT_EQ(countTilings(outlineOf(c.partition), c.partition, c.limit), c.expected) << c.name;
     }
+    // Pieces left over make no tiling: a domino covers this outline, but
+    // the two single cells would be unused.
+    Shape domino;
+    domino.add(0, 0);
+    domino.add(1, 0);
+    EXPECT_EQ(countTilings(domino, partitionFrom({"aa", "bc"}), 10), 0);
 }
 
 TEST(ShapeBuilders, MakeConnectedOutlinesOfTheirSize) {

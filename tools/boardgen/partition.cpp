@@ -36,7 +36,11 @@ private:
             ++cell;
         }
         if (cell == kSide * kSide) {
-            ++m_found;
+            // A tiling uses every piece, also when the pieces hold more cells
+            // than the outline.
+            if (m_placed == m_pieces.size()) {
+                ++m_found;
+            }
             return;
         }
         const int column = cell % kSide, row = cell / kSide;
@@ -46,7 +50,9 @@ private:
             }
             place(m_pieces[n], column, row, true);
             m_used[n] = true;
+            ++m_placed;
             search(cell + 1);
+            --m_placed;
             m_used[n] = false;
             place(m_pieces[n], column, row, false);
         }
@@ -72,6 +78,7 @@ private:
     std::vector<PieceCells> m_pieces;
     std::vector<bool> m_used;
     std::array<bool, kSide * kSide> m_covered{};
+    size_t m_placed = 0;
     int m_limit;
     int m_found = 0;
 };
