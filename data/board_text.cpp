@@ -43,8 +43,8 @@ QList<int> disconnectedPieces(const Cells& cells) {
             for (const auto& step : steps) {
                 const int nr = r + step[0];
                 const int nc = c + step[1];
-                if (nr >= 0 && nr < kGridRows && nc >= 0 && nc < kRowLength &&
-                    !seen[nr][nc] && cells[nr][nc] == piece) {
+                if (nr >= 0 && nr < kGridRows && nc >= 0 && nc < kRowLength && !seen[nr][nc] &&
+                    cells[nr][nc] == piece) {
                     seen[nr][nc] = true;
                     stack.emplace_back(nr, nc);
                 }
@@ -79,8 +79,8 @@ QStringList shapeProblems(const Cells& cells) {
     }
     const QList<int> parts = disconnectedPieces(cells);
     if (!parts.isEmpty()) {
-        problems.append(QStringLiteral("the cells of piece %1 are not connected")
-                            .arg(pieceLetters(parts)));
+        problems.append(
+            QStringLiteral("the cells of piece %1 are not connected").arg(pieceLetters(parts)));
     }
     return problems;
 }
@@ -125,7 +125,8 @@ BoardText parseBoardText(const QString& text) {
             const int lineNumber = static_cast<int>(i + 1);
             if (rows >= kGridRows) {
                 result.problems.push_back(
-                    {lineNumber, QStringLiteral("board \"%1\" has more than ten rows").arg(board.name)});
+                    {lineNumber,
+                     QStringLiteral("board \"%1\" has more than ten rows").arg(board.name)});
                 malformed = true;
             } else if (row.size() != kRowLength) {
                 result.problems.push_back(
@@ -158,8 +159,9 @@ BoardText parseBoardText(const QString& text) {
         }
         if (rows < kGridRows) {
             result.problems.push_back(
-                {headerLine,
-                 QStringLiteral("board \"%1\" has %2 rows; a board has ten").arg(board.name).arg(rows)});
+                {headerLine, QStringLiteral("board \"%1\" has %2 rows; a board has ten")
+                                 .arg(board.name)
+                                 .arg(rows)});
             malformed = true;
         }
         if (!malformed) {
@@ -186,7 +188,8 @@ QStringList storedBoardProblems(const StoredBoard& board) {
             continue;
         }
         if (row.size() != kRowLength) {
-            problems.append(QStringLiteral("row %1 has %2 characters, not ten").arg(r + 1).arg(row.size()));
+            problems.append(
+                QStringLiteral("row %1 has %2 characters, not ten").arg(r + 1).arg(row.size()));
         }
         const auto values = decodeRowText(row);
         for (int c = 0; c < kRowLength; ++c) {

@@ -16,9 +16,15 @@ const QString kAuthor = QStringLiteral("Autor");
 const QString kCount = QStringLiteral("Il");
 const QString kBoardName = QStringLiteral("Nm");
 
-QString boardElement(int index) { return QStringLiteral("Plan") + QString::number(index); }
-QString rowElement(int row) { return QStringLiteral("W") + QString::number(row); }
-QString writtenRowElement(int row) { return QStringLiteral("w") + QString::number(row); }
+QString boardElement(int index) {
+    return QStringLiteral("Plan") + QString::number(index);
+}
+QString rowElement(int row) {
+    return QStringLiteral("W") + QString::number(row);
+}
+QString writtenRowElement(int row) {
+    return QStringLiteral("w") + QString::number(row);
+}
 
 // The deciphered text of an element, or the empty text when it is missing.
 // Lookups here never create elements: a hostile count must not make the
@@ -109,7 +115,8 @@ bool readPackage(const QString& path, Package& into, QString* error) {
         for (int r = 1; r <= kGridRows; ++r) {
             const QString text = valueOf(element, rowElement(r));
             if (text.isEmpty()) {
-                return fail(QStringLiteral("row %1 of board %2 is missing or damaged").arg(r).arg(i));
+                return fail(
+                    QStringLiteral("row %1 of board %2 is missing or damaged").arg(r).arg(i));
             }
             const auto values = decodeRowText(text);
             for (int c = 1; c <= kGridColumns; ++c) {
@@ -155,8 +162,7 @@ bool writePackage(const QString& path, const StoredPackage& package, QString* er
     XmlNode* root = document.node(kRoot, true);
     root->childByName(kName, true)->setText(encipherField(package.name));
     root->childByName(kAuthor, true)->setText(encipherField(package.author));
-    root->childByName(kCount, true)
-        ->setText(encipherField(QString::number(package.boards.size())));
+    root->childByName(kCount, true)->setText(encipherField(QString::number(package.boards.size())));
     for (size_t i = 0; i < package.boards.size(); ++i) {
         const StoredBoard& board = package.boards[i];
         XmlNode* element = root->childByName(boardElement(static_cast<int>(i)), true);

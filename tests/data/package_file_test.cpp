@@ -12,11 +12,11 @@
 namespace tavora {
 namespace {
 
-const std::array<QString, 10> kRows = {
-    QStringLiteral("aabkkkkkkk"), QStringLiteral("abbkkkkkkk"), QStringLiteral("ccckkkkkkk"),
-    QStringLiteral("kkkkkkkkkk"), QStringLiteral("pabcdefghi"), QStringLiteral("kkkkkkkkkk"),
-    QStringLiteral("kkkkkkkkkk"), QStringLiteral("kkkkkkkkkk"), QStringLiteral("kkkkkkkkkk"),
-    QStringLiteral("kkkkkkkkkj")};
+const std::array<QString, 10> kRows = {QStringLiteral("aabkkkkkkk"), QStringLiteral("abbkkkkkkk"),
+                                       QStringLiteral("ccckkkkkkk"), QStringLiteral("kkkkkkkkkk"),
+                                       QStringLiteral("pabcdefghi"), QStringLiteral("kkkkkkkkkk"),
+                                       QStringLiteral("kkkkkkkkkk"), QStringLiteral("kkkkkkkkkk"),
+                                       QStringLiteral("kkkkkkkkkk"), QStringLiteral("kkkkkkkkkj")};
 
 StoredPackage samplePackage(int boards) {
     StoredPackage package;
@@ -216,10 +216,21 @@ TEST(StoredInteger, IsDecimalDigitsWithAnOptionalSign) {
         const char* text;
         std::optional<int32_t> value;
     } cases[] = {
-        {"12", 12},        {"0", 0},           {"-3", -3},      {"+7", 7},
-        {"007", 7},        {"2147483647", INT32_MAX},           {"-2147483648", INT32_MIN},
-        {"2147483648", {}}, {"", {}},           {" 1", {}},      {"1 ", {}},
-        {"0x10", {}},      {"$10", {}},        {"1e3", {}},     {"-", {}},
+        {"12", 12},
+        {"0", 0},
+        {"-3", -3},
+        {"+7", 7},
+        {"007", 7},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"2147483648", {}},
+        {"", {}},
+        {" 1", {}},
+        {"1 ", {}},
+        {"0x10", {}},
+        {"$10", {}},
+        {"1e3", {}},
+        {"-", {}},
         {"٣", {}},
     };
     for (const auto& c : cases) {

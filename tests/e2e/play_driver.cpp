@@ -62,8 +62,8 @@ int main(int argc, char* argv[]) {
     PrintedMessages messages;
     tavora::SilentSound sound;
     tavora::MemoryStorage storage;
-    tavora::Program program(state, messages, sound, storage,
-                            QCoreApplication::applicationDirPath());
+    // The build tree holds the packages the program lists at start.
+    tavora::Program program(state, messages, sound, storage, QStringLiteral(TAVORA_BINARY_DIR));
     program.start();
 
     tavora::Package package;

@@ -15,6 +15,7 @@
 #include "platform/builtin_resources.h"
 #include "platform/window_place.h"
 #include "tests/support/memory_storage.h"
+#include "tests/support/package_folder.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_sound.h"
 
@@ -36,6 +37,7 @@ BoardRecord boardOf(const std::array<const char*, 10>& rows) {
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        putPackage(folder.path(), QStringLiteral("a.dat"), smallPackage());
         program = std::make_unique<Program>(state, messages, sound, storage, folder.path());
         program->start();
         Package package;
@@ -156,6 +158,7 @@ TEST(ProgramStart, ResolvesTheDataFolderAndSavesTheSettingsAtTheEnd) {
     RecordingMessages messages;
     RecordingSound sound;
     MemoryStorage storage;
+    putPackage(folder.path(), QStringLiteral("a.dat"), smallPackage());
     Program program(state, messages, sound, storage, folder.path());
     program.start();
     EXPECT_TRUE(state.folders.configFile.endsWith(QStringLiteral("/Tarnel/Tavora/Tavora.ini")));
@@ -176,6 +179,7 @@ TEST(ProgramStart, AConfigurationThatCannotBeSavedIsToldInTheCurrentLanguage) {
     RecordingMessages messages;
     RecordingSound sound;
     MemoryStorage storage;
+    putPackage(folder.path(), QStringLiteral("a.dat"), smallPackage());
     Program program(state, messages, sound, storage, folder.path());
     program.start();
     // Something took the configuration file's place: it cannot be replaced.
@@ -187,6 +191,46 @@ TEST(ProgramStart, AConfigurationThatCannotBeSavedIsToldInTheCurrentLanguage) {
     EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("Cannot write file \"")));
     EXPECT_TRUE(messages.shown[0].text.contains(state.folders.configFile));
     QDir(state.folders.configFile).removeRecursively();
+}
+
+}  // namespace
+}  // namespace tavora
+
+namespace tavora {
+namespace {
+
+class ProgramPackagesTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    ProgramState state;
+    RecordingMessages messages;
+    RecordingSound sound;
+    MemoryStorage storage;
+};
+
+TEST_F(ProgramPackagesTest, AnEmptyPackageFolderEndsTheProgramAfterMessageTwo) {
+    Program program(state, messages, sound, storage, folder.path());
+    program.start();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("Brak dostępnych zestawów w folderze Zestawy.\rAplikacja nie może "
+                             "działać."));
+    EXPECT_TRUE(program.quitRequested());
+}
+
+TEST_F(ProgramPackagesTest, DamagedPackagesAreNamedAndLeftOut) {
+    putPackage(folder.path(), QStringLiteral("dobry.dat"), smallPackage());
+    StoredPackage empty = smallPackage(QStringLiteral("Pusty"));
+    empty.boards.clear();
+    putPackage(folder.path(), QStringLiteral("pusty.dat"), empty);
+    Program program(state, messages, sound, storage, folder.path());
+    program.start();
+    EXPECT_FALSE(program.quitRequested());
+    ASSERT_EQ(state.packages.size(), 1u);
+    EXPECT_EQ(state.packages[0].name, QStringLiteral("Próbny"));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("Plik zestawu \"pusty.dat\" jest uszkodzony.\rZostał pominięty."));
 }
 
 }  // namespace

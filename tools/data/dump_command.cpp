@@ -11,7 +11,6 @@ namespace {
 
 // Keys stay in the order written: name, value, children.
 
-
 std::string utf8(const QString& text) {
     return text.toStdString();
 }
@@ -87,7 +86,13 @@ int runDump(const QStringList& args, QTextStream& out, QTextStream& err) {
         QString error;
         if (const std::optional<StoredPackage> package = readStoredPackage(path, &error)) {
             out << QString::fromStdString(packageToJson(*package).dump(2)) << '\n';
-            return ok ? 0 : 1;
+            if (!ok) {
+                out.flush();
+                err << "tavora-data: " << path << " is damaged (" << document.loadError()
+                    << "); the part read is shown\n";
+                return 1;
+            }
+            return 0;
         }
     }
     json nodes = json::array();

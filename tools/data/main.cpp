@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "tools/data/command.h"
+#include "tools/data/commands.h"
 #include "tools/data/config_command.h"
 #include "tools/data/pak_command.h"
-#include "tools/data/commands.h"
 
 namespace tavora::tool {
 namespace {

@@ -10,8 +10,6 @@
 namespace tavora::tool {
 namespace {
 
-
-
 constexpr int kOk = 0;
 constexpr int kProblems = 1;
 constexpr int kCannot = 2;
@@ -19,7 +17,9 @@ constexpr int kCannot = 2;
 // Board sources and JSON descriptions are small; a bigger file is a mistake.
 constexpr qint64 kMaxSourceSize = 16 * 1024 * 1024;
 
-std::string utf8(const QString& text) { return text.toStdString(); }
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
 
 bool readSource(const QString& path, QByteArray& bytes, QTextStream& err) {
     QFile file(path);
@@ -191,8 +191,9 @@ int runValidate(const QStringList& args, QTextStream& out, QTextStream& err) {
         }
         QStringList problems;
         if (!checkPackageFile(path)) {
-            problems.append(QStringLiteral("the game leaves it out as damaged (its number of "
-                                           "boards is missing, not a number or not positive)"));
+            problems.append(
+                QStringLiteral("the game leaves it out as damaged (its number of "
+                               "boards is missing, not a number or not positive)"));
         }
         if (package->declaredCount &&
             *package->declaredCount != static_cast<int32_t>(package->boards.size())) {

@@ -54,8 +54,8 @@ int main(int argc, char* argv[]) {
     tavora::DialogMessages messages(dialog);
     tavora::BuiltinSound sound;
     tavora::FileStorage storage(state);
-    tavora::Program program(state, messages, sound, storage,
-                            QCoreApplication::applicationDirPath());
+    // Started from the build tree, where the game's content lies.
+    tavora::Program program(state, messages, sound, storage, QStringLiteral(TAVORA_BINARY_DIR));
     FirstPaint probe;
     program.mainWindow().installEventFilter(&probe);
     program.start();
