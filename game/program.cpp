@@ -12,6 +12,7 @@
 #include "game/piece_window.h"
 #include "game/storage.h"
 #include "game/window_rules.h"
+#include "look/appearance_loader.h"
 #include "platform/builtin_resources.h"
 #include "platform/program_folder.h"
 #include "platform/shell.h"
@@ -39,6 +40,7 @@ Program::Program(ProgramState& state, Messages& messages, Sound& sound, Storage&
     m_gridTiles = builtinJpeg(QStringLiteral("siatka"));
     m_gridCanvas = RgbImage(kGridImageSize, kGridImageSize);
     m_appearance = std::make_unique<Appearance>(m_state.settings.languageCode);
+    m_appearanceLoader = std::make_unique<AppearanceLoader>(m_state, *m_appearance, m_messages);
     createPieceWindows();
     connect(m_appearance.get(), &Appearance::skinChanged, this, &Program::showSkin);
     connect(m_appearance.get(), &Appearance::pieceTilesChanged, this, [this] {
@@ -100,6 +102,12 @@ void Program::placeMainWindow() {
 void Program::initMainWindow() {
     placeMainWindow();
     m_state.folders.programFolder = findProgramFolder(m_executableFolder);
+    // Skins and piece sets, once the folders and the configuration are known
+    // and before the captions. A damaged archive ends the program: nothing
+    // more is set up and no further message is shown.
+    if (!loadAppearanceAtStart()) {
+        return;
+    }
     showSkin();
     if (const std::optional<Captions> captions = captionsFor(m_state.settings.languageCode)) {
         m_mainWindow->setEnglishPanelsVisible(captions->englishPanelsShown);
@@ -123,6 +131,28 @@ void Program::initMainWindow() {
     m_state.statistics.clear();
     m_state.random.seed(
         static_cast<std::mt19937::result_type>(QDateTime::currentMSecsSinceEpoch()));
+}
+
+bool Program::loadAppearanceAtStart() {
+    if (!m_appearanceLoader->listAppearance()) {
+        m_quitRequested = true;
+        return false;
+    }
+    m_appearanceLoader->loadSkin(SkinLoadMode::StartUp);
+    m_appearanceLoader->loadPieceSet(PieceSetLoadMode::StartUp);
+    return true;
+}
+
+void Program::loadSkin(SkinLoadMode mode) {
+    m_appearanceLoader->loadSkin(mode);
+}
+
+void Program::loadPieceSet(PieceSetLoadMode mode) {
+    m_appearanceLoader->loadPieceSet(mode);
+}
+
+void Program::reloadLanguagePictures() {
+    m_appearanceLoader->loadSkin(SkinLoadMode::LanguageOnly);
 }
 
 void Program::showSkin() {
