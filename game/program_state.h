@@ -33,8 +33,9 @@ struct ProgramState {
     PackageList packages;
     PlayersList players;
     StatisticsList statistics;
-    AppearanceState appearance;  // skin and piece-set lists and the rows in use
-    QString shortDateFormat;     // the system's short date format, read once at start
+    // The skin and piece-set lists and the rows in use.
+    AppearanceState appearance;
+    QString shortDateFormat;  // the system's short date format, read once at start
     std::mt19937 random{std::random_device{}()};
 };
 
