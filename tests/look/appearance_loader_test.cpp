@@ -8,6 +8,7 @@
 
 #include "look/appearance_loader.h"
 #include "look/frame_colour.h"
+#include "look/skin_archive.h"
 #include "platform/builtin_resources.h"
 #include "tests/look/pak_test_support.h"
 #include "tests/support/recording_messages.h"
@@ -398,6 +399,44 @@ TEST(FrameColour, ShowsPlainColoursAsTheyAreAndSystemColoursFromThePalette) {
     EXPECT_EQ(frameColour(SkinColour{SkinColour::kNone}, palette).alpha(), 0);
     EXPECT_EQ(frameColour(SkinColour{static_cast<int32_t>(0xFF000019u)}, palette),
               QColor(Qt::black));
+}
+
+// The skins and piece sets the build packs from content/ must list and load
+// without a fault, in both languages.
+TEST(ShippedAppearance, EverySkinAndPieceSetOfTheBuildLoadsWhole) {
+    const QString skins = QStringLiteral(TAVORA_BINARY_DIR "/Skins/");
+    const QString sets = QStringLiteral(TAVORA_BINARY_DIR "/Puzzles/");
+    const QStringList skinFiles = QDir(skins).entryList({"*.skn"}, QDir::Files);
+    const QStringList setFiles = QDir(sets).entryList({"*.puz"}, QDir::Files);
+    if (skinFiles.isEmpty() && setFiles.isEmpty()) {
+        GTEST_SKIP() << "the build packed no skin or piece set";
+    }
+    for (const QString& file : skinFiles) {
+        QString error;
+        const std::optional<SkinInfo> info = readSkinInfo(skins + file, error);
+        ASSERT_TRUE(info) << error.toStdString();
+        EXPECT_FALSE(info->name.isEmpty()) << file.toStdString();
+        EXPECT_FALSE(info->preview.isNull()) << file.toStdString();
+        for (const char* language : {"pl", "ang"}) {
+            PakArchive archive;
+            ASSERT_TRUE(archive.open(skins + file));
+            const SkinPictures builtin = builtinSkinPictures(language);
+            const std::optional<SkinPictures> pictures =
+                readSkinArchive(archive, builtin, SkinSlots::All, language, error);
+            ASSERT_TRUE(pictures) << error.toStdString();
+        }
+    }
+    for (const QString& file : setFiles) {
+        QString error;
+        const std::optional<PieceSetInfo> info = readPieceSetInfo(sets + file, error);
+        ASSERT_TRUE(info) << error.toStdString();
+        EXPECT_FALSE(info->name.isEmpty()) << file.toStdString();
+        PakArchive archive;
+        ASSERT_TRUE(archive.open(sets + file));
+        const TileStrip strip = readTileStrip(archive, info->file);
+        EXPECT_EQ(strip.status, TileStrip::Status::Read)
+            << file.toStdString() << ": " << strip.error.toStdString();
+    }
 }
 
 }  // namespace
