@@ -85,7 +85,7 @@ TileStrip readTileStrip(PakArchive& archive, const QString& file) {
         return strip;
     }
     strip.status = TileStrip::Status::Read;
-    strip.tiles = std::move(decoded->image);
+    strip.tiles = topLeftPart(std::move(decoded->image), kTileStripWidth, kTileStripHeight);
     return strip;
 }
 

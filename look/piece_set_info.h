@@ -60,8 +60,12 @@ struct TileStrip {
     QString error;
 };
 
+// The part of a tile strip that holds the ten tiles.
+inline constexpr int kTileStripWidth = 320;
+inline constexpr int kTileStripHeight = 32;
+
 // Reads the entry `file` of the archive as a tile strip. A strip must hold
-// all ten tiles; a larger one is used only in its top-left 320 x 32.
+// all ten tiles; of a larger one only the top-left 320 x 32 is kept.
 TileStrip readTileStrip(PakArchive& archive, const QString& file);
 
 }  // namespace tavora

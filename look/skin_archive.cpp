@@ -1,10 +1,25 @@
 #include "look/skin_archive.h"
 
+#include <algorithm>
+
 #include "look/pak_loading.h"
 #include "platform/builtin_resources.h"
 
 namespace tavora {
 namespace {
+
+// Every slot's picture is drawn unscaled from its control's top-left corner,
+// and no control is larger than the main window's 900 x 750 background; a
+// larger picture is cut, so a skin cannot make us keep pictures of any size.
+constexpr int kMaxSkinPictureSide = 1024;
+
+QImage visiblePart(QImage picture) {
+    if (picture.width() <= kMaxSkinPictureSide && picture.height() <= kMaxSkinPictureSide) {
+        return picture;
+    }
+    return picture.copy(0, 0, std::min(picture.width(), kMaxSkinPictureSide),
+                        std::min(picture.height(), kMaxSkinPictureSide));
+}
 
 // The slot's picture from the archive: no value when the entry is missing, a
 // null picture (error set) when it is broken.
@@ -16,7 +31,10 @@ std::optional<QImage> readSlot(PakArchive& archive, SkinSlot slot, const QString
             error = jpeg->error;
             return QImage();
         }
-        return jpeg ? std::optional<QImage>(toQImage(std::move(jpeg->image))) : std::nullopt;
+        if (!jpeg) {
+            return std::nullopt;
+        }
+        return visiblePart(toQImage(std::move(jpeg->image)));
     }
     const PakEntryData data = readPakEntry(archive, entry);
     if (data.missing()) {
@@ -32,7 +50,7 @@ std::optional<QImage> readSlot(PakArchive& archive, SkinSlot slot, const QString
                     .arg(archive.fileName(), entry);
         return QImage();
     }
-    return withWhiteTransparent(bitmap);
+    return withWhiteTransparent(visiblePart(bitmap));
 }
 
 }  // namespace

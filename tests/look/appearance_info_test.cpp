@@ -75,6 +75,8 @@ TEST_F(SkinInfoTest, RefusesEveryKindOfDamagedArchive) {
         {"invalid Kolor", test::buildPak({{"about.txt", "Name=x\r\nKolor=brown"}})},
         {"Kolor with a blank before =", test::buildPak({{"about.txt", "Name=x\r\nKolor =0"}})},
         {"broken mini.jpg", test::buildPak({{"about.txt", kAbout}, {"mini.jpg", brokenJpeg()}})},
+        {"about.txt over 1 MiB",
+         test::buildPak({{"about.txt", kAbout + QByteArray(1024 * 1024, 'x')}})},
     };
     for (const auto& [what, bytes] : cases) {
         addFile("damaged.skn", bytes);
@@ -82,6 +84,15 @@ TEST_F(SkinInfoTest, RefusesEveryKindOfDamagedArchive) {
         EXPECT_FALSE(readSkinInfo(path("damaged.skn"), error)) << what;
         EXPECT_FALSE(error.isEmpty()) << what;
     }
+}
+
+TEST_F(SkinInfoTest, KeepsOnlyThePartOfAPreviewTheSettingsWindowCanShow) {
+    addArchive("wide.skn", {{"about.txt", kAbout}, {"mini.jpg", test::plainJpeg(1300, 450, {})}});
+    QString error;
+    const std::optional<SkinInfo> info = readSkinInfo(path("wide.skn"), error);
+    ASSERT_TRUE(info) << error.toStdString();
+    EXPECT_EQ(info->preview.width(), 1200);
+    EXPECT_EQ(info->preview.height(), 400);
 }
 
 TEST_F(SkinInfoTest, RefusesAnAboutTextWhoseDataLiePastTheEnd) {
@@ -224,6 +235,11 @@ TEST(TileStrip, NeedsAllTenTilesAndTellsMissingFromFaulty) {
         EXPECT_EQ(strip.status, c.status) << c.what;
         EXPECT_EQ(strip.tiles.isNull(), c.status != TileStrip::Status::Read) << c.what;
         EXPECT_EQ(strip.error.isEmpty(), c.status != TileStrip::Status::Faulty) << c.what;
+        if (c.status == TileStrip::Status::Read) {
+            // Only the ten tiles are kept.
+            EXPECT_EQ(strip.tiles.width(), 320) << c.what;
+            EXPECT_EQ(strip.tiles.height(), 32) << c.what;
+        }
     }
     PakArchive archive;
     ASSERT_TRUE(archive.openData(test::buildPak({{"about.txt", "x"}}), "set.puz"));

@@ -138,6 +138,14 @@ TEST_F(AppearanceLoaderTest, AppliesTheArchivesPicturesAndKeepsThoseItLacks) {
     EXPECT_EQ(appearance.frameColour(), QColor(255, 0, 0));
 }
 
+TEST_F(AppearanceLoaderTest, KeepsNoMoreOfAPictureThanAWindowCanShow) {
+    addSkin("huge.skn",
+            {{"about.txt", about("Huge")}, {"oknoglowne.jpg", test::plainJpeg(1100, 40, kGreen)}});
+    startWith("Huge");
+    EXPECT_EQ(picture(SkinSlot::MainBackground).size(), QSize(1024, 40));
+    EXPECT_TRUE(isColour(picture(SkinSlot::MainBackground), kGreen, {1000, 20}));
+}
+
 TEST_F(AppearanceLoaderTest, ABrokenPictureGivesMessage13AndTheWholeBuiltInSkin) {
     addSkin("good.skn", {{"about.txt", about("Good")}, {"oknoglowne.jpg", plain(kYellow)}});
     // The broken picture comes after a sound one in slot order.
