@@ -14,6 +14,7 @@
 #include "game/piece_window.h"
 #include "game/storage.h"
 #include "game/window_rules.h"
+#include "look/appearance_loader.h"
 #include "platform/builtin_resources.h"
 #include "platform/program_folder.h"
 #include "platform/shell.h"
@@ -42,6 +43,7 @@ Program::Program(ProgramState& state, Messages& messages, Sound& sound, Storage&
     m_gridTiles = builtinJpeg(QStringLiteral("siatka"));
     m_gridCanvas = RgbImage(kGridImageSize, kGridImageSize);
     m_appearance = std::make_unique<Appearance>(m_state.settings.languageCode);
+    m_appearanceLoader = std::make_unique<AppearanceLoader>(m_state, *m_appearance, m_messages);
     createPieceWindows();
     connect(m_appearance.get(), &Appearance::skinChanged, this, &Program::showSkin);
     connect(m_appearance.get(), &Appearance::pieceTilesChanged, this, [this] {
@@ -105,6 +107,12 @@ void Program::initMainWindow() {
     m_state.folders.programFolder = findProgramFolder(m_executableFolder);
     m_state.folders.customDataFolder.clear();
     resolveFolders(m_state.folders, m_state.settings, m_appDataFolder, m_state.random);
+    // Skins and piece sets, once the folders and the configuration are known
+    // and before the captions. A damaged archive ends the program: nothing
+    // more is set up and no further message is shown.
+    if (!loadAppearanceAtStart()) {
+        return;
+    }
     showSkin();
     if (const std::optional<Captions> captions = captionsFor(m_state.settings.languageCode)) {
         m_mainWindow->setEnglishPanelsVisible(captions->englishPanelsShown);
@@ -144,6 +152,28 @@ void Program::listPackagesAtStart() {
     for (const QString& name : listing.damagedFiles) {
         m_messages.showWarning(damagedPackageFileMessage(name, language));
     }
+}
+
+bool Program::loadAppearanceAtStart() {
+    if (!m_appearanceLoader->listAppearance()) {
+        m_quitRequested = true;
+        return false;
+    }
+    m_appearanceLoader->loadSkin(SkinLoadMode::StartUp);
+    m_appearanceLoader->loadPieceSet(PieceSetLoadMode::StartUp);
+    return true;
+}
+
+void Program::loadSkin(SkinLoadMode mode) {
+    m_appearanceLoader->loadSkin(mode);
+}
+
+void Program::loadPieceSet(PieceSetLoadMode mode) {
+    m_appearanceLoader->loadPieceSet(mode);
+}
+
+void Program::reloadLanguagePictures() {
+    m_appearanceLoader->loadSkin(SkinLoadMode::LanguageOnly);
 }
 
 void Program::showSkin() {

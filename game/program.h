@@ -12,6 +12,7 @@
 namespace tavora {
 
 class Appearance;
+class AppearanceLoader;
 class MainWindow;
 class Messages;
 class PieceWindow;
@@ -38,6 +39,18 @@ public:
     void shutdown();
 
     void quitGame();
+
+    // Applies the skin of state().appearance.skinIndex (Change, after the
+    // settings window's choice) or reloads the pictures that carry words in
+    // the current language (LanguageOnly). Faults fall back to the built-in
+    // skin with a message.
+    void loadSkin(SkinLoadMode mode);
+    // Applies the piece set named by the settings (after the settings
+    // window's choice); the pieces of a board in play are repainted.
+    void loadPieceSet(PieceSetLoadMode mode);
+    // After a language switch: the skin's pictures that carry words, in the
+    // new language.
+    void reloadLanguagePictures();
     void openHelp();
     void openHomePage();
 
@@ -50,6 +63,7 @@ public:
 
 private:
     void initMainWindow();
+    bool loadAppearanceAtStart();
     void placeMainWindow();
     void createPieceWindows();
     void listPackagesAtStart();
@@ -87,6 +101,7 @@ private:
     RgbImage m_gridTiles;
     RgbImage m_gridCanvas;
     std::unique_ptr<Appearance> m_appearance;
+    std::unique_ptr<AppearanceLoader> m_appearanceLoader;
     QTimer m_clock;
     Play m_play;
     std::unique_ptr<MainWindow> m_mainWindow;

@@ -9,6 +9,7 @@
 #include "data/settings.h"
 #include "data/statistics_record.h"
 #include "game/game_state.h"
+#include "look/appearance_state.h"
 
 namespace tavora {
 
@@ -32,6 +33,8 @@ struct ProgramState {
     PackageList packages;
     PlayersList players;
     StatisticsList statistics;
+    // The skin and piece-set lists and the rows in use.
+    AppearanceState appearance;
     QString shortDateFormat;  // the system's short date format, read once at start
     std::mt19937 random{std::random_device{}()};
 };

@@ -32,21 +32,48 @@ const BuiltinSlot kBuiltinSlots[kSkinSlotCount] = {
     {"bmptop", nullptr, true},
 };
 
+// The built-in resource of a slot; a skin archive's entry is the same name
+// with the file extension.
+QString slotName(SkinSlot slot, const QString& languageCode) {
+    const BuiltinSlot& entry = kBuiltinSlots[static_cast<size_t>(slot)];
+    return QString::fromLatin1(isPolish(languageCode) || entry.english == nullptr ? entry.polish
+                                                                                  : entry.english);
+}
+
 }  // namespace
 
 bool isLanguageSlot(SkinSlot slot) {
     return kBuiltinSlots[static_cast<size_t>(slot)].english != nullptr;
 }
 
+bool isBitmapSlot(SkinSlot slot) {
+    return kBuiltinSlots[static_cast<size_t>(slot)].bitmap;
+}
+
+QString skinEntryName(SkinSlot slot, const QString& languageCode) {
+    return slotName(slot, languageCode) + QLatin1String(isBitmapSlot(slot) ? ".bmp" : ".jpg");
+}
+
+QImage withWhiteTransparent(const QImage& picture) {
+    QImage result = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            if ((line[x] & 0x00FFFFFFu) == 0x00FFFFFFu) {
+                line[x] = qRgba(255, 255, 255, 0);
+            }
+        }
+    }
+    return result;
+}
+
 SkinPictures builtinSkinPictures(const QString& languageCode) {
     SkinPictures skin;
-    const bool polish = isPolish(languageCode);
     for (int i = 0; i < kSkinSlotCount; ++i) {
-        const BuiltinSlot& slot = kBuiltinSlots[i];
-        const QString name =
-            QString::fromLatin1(polish || slot.english == nullptr ? slot.polish : slot.english);
-        skin.pictures[static_cast<size_t>(i)] =
-            slot.bitmap ? builtinBitmap(name) : toQImage(builtinJpeg(name));
+        const auto slot = static_cast<SkinSlot>(i);
+        const QString name = slotName(slot, languageCode);
+        skin[slot] = isBitmapSlot(slot) ? withWhiteTransparent(builtinBitmap(name))
+                                        : toQImage(builtinJpeg(name));
     }
     return skin;
 }

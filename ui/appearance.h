@@ -35,6 +35,18 @@ inline constexpr int kSkinSlotCount = 17;
 // Whether a slot's picture carries words and comes in a Polish and an English
 // variant, chosen when the slot is loaded.
 bool isLanguageSlot(SkinSlot slot);
+// Whether a slot holds a BMP bitmap (the scroll-bar pictures) rather than a
+// JPEG picture.
+bool isBitmapSlot(SkinSlot slot);
+
+// The entry of a skin archive that fills a slot, in the language of the code
+// (Polish for "pl", else English): "oknoglowne.jpg", "bmpslider.bmp", ...
+// Entries are looked up without regard to letter case.
+QString skinEntryName(SkinSlot slot, const QString& languageCode);
+
+// A scroll-bar picture as the scroll bars draw it: white (0xFFFFFF) is
+// transparent, everything else opaque.
+QImage withWhiteTransparent(const QImage& picture);
 
 struct SkinPictures {
     std::array<QImage, kSkinSlotCount> pictures;
@@ -42,7 +54,8 @@ struct SkinPictures {
     const QImage& operator[](SkinSlot slot) const { return pictures[static_cast<size_t>(slot)]; }
 };
 
-// The built-in skin "Black" in a language (Polish for "pl", else English).
+// The built-in skin "Black" in a language (Polish for "pl", else English),
+// the scroll-bar pictures with white transparent.
 SkinPictures builtinSkinPictures(const QString& languageCode);
 
 // What every window is drawn with now: the skin's pictures and frame colour
@@ -54,6 +67,7 @@ public:
     explicit Appearance(const QString& languageCode);
 
     const QImage& picture(SkinSlot slot) const { return m_pictures[slot]; }
+    const SkinPictures& pictures() const { return m_pictures; }
     QColor frameColour() const { return m_frameColour; }
     const RgbImage& pieceTiles() const { return m_pieceTiles; }
 

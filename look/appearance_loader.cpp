@@ -1,0 +1,150 @@
+#include "look/appearance_loader.h"
+
+#include <QGuiApplication>
+
+#include "look/frame_colour.h"
+#include "look/skin_archive.h"
+#include "platform/builtin_resources.h"
+#include "ui/appearance.h"
+#include "ui/messages.h"
+#include "ui/texts.h"
+
+namespace tavora {
+namespace {
+
+// Built-in previews of the lists and the built-in tile strip.
+const auto kBuiltinSkinPreview = QStringLiteral("mini");
+const auto kBuiltinPieceSetPreview = QStringLiteral("klockimini");
+const auto kBuiltinTiles = QStringLiteral("but35");
+
+}  // namespace
+
+AppearanceLoader::AppearanceLoader(ProgramState& state, Appearance& appearance, Messages& messages)
+    : m_state(state), m_appearance(appearance), m_messages(messages) {}
+
+bool AppearanceLoader::listAppearance() {
+    const QString& programFolder = m_state.folders.programFolder;
+    AppearanceState& look = m_state.appearance;
+    ArchiveListing<SkinInfo> skins =
+        listSkins(programFolder + QLatin1String(kSkinsFolder), builtinJpeg(kBuiltinSkinPreview));
+    ArchiveListing<PieceSetInfo> sets = listPieceSets(
+        programFolder + QLatin1String(kPieceSetsFolder), builtinJpeg(kBuiltinPieceSetPreview));
+    look.skinList = std::move(skins.rows);
+    look.pieceSetList = std::move(sets.rows);
+
+    // The program ends after the first damaged file; the user is told of
+    // that one only.
+    const QString& language = m_state.settings.languageCode;
+    if (!skins.damagedFiles.isEmpty()) {
+        m_messages.showWarning(damagedSkinFileMessage(skins.damagedFiles.front(), language));
+        return false;
+    }
+    if (!sets.damagedFiles.isEmpty()) {
+        m_messages.showWarning(damagedPieceSetFileMessage(sets.damagedFiles.front(), language));
+        return false;
+    }
+    return true;
+}
+
+void AppearanceLoader::loadSkin(SkinLoadMode mode) {
+    AppearanceState& look = m_state.appearance;
+    Settings& settings = m_state.settings;
+    if (mode == SkinLoadMode::StartUp) {
+        look.skinIndex = findSkin(look.skinList, settings.skinName);
+        if (look.skinIndex < 0) {
+            // The message names the skin that was asked for.
+            const QString text = messageText(MessageCode::SkinMissing, m_state.settings);
+            look.skinIndex = 0;
+            settings.skinName = QString::fromLatin1(kDefaultSkin);
+            m_messages.showWarning(text);
+        }
+    }
+    if (look.skinIndex < 1 || look.skinIndex >= static_cast<int>(look.skinList.size())) {
+        loadBuiltInSkin();
+        return;
+    }
+
+    const SkinInfo& row = look.skinList[static_cast<size_t>(look.skinIndex)];
+    PakArchive archive;
+    if (!archive.open(m_state.folders.programFolder + QLatin1String(kSkinsFolder) + row.fileName)) {
+        settings.skinName = row.name;
+        m_messages.showWarning(messageText(MessageCode::SkinArchiveFaulty, m_state.settings));
+        loadBuiltInSkin();
+        return;
+    }
+
+    look.skinColor = row.kolor;
+    settings.skinName = row.name;
+    const SkinSlots which =
+        mode == SkinLoadMode::LanguageOnly ? SkinSlots::LanguageOnly : SkinSlots::All;
+    QString error;
+    std::optional<SkinPictures> pictures =
+        readSkinArchive(archive, m_appearance.pictures(), which, settings.languageCode, error);
+    if (!pictures) {
+        m_messages.showWarning(messageText(MessageCode::SkinPicturesFaulty, m_state.settings));
+        loadBuiltInSkin();
+        return;
+    }
+    m_appearance.setSkin(std::move(*pictures), frameColour(row.kolor, QGuiApplication::palette()));
+}
+
+// The whole built-in skin, in every mode: after a fault nothing of the faulty
+// skin stays on screen, whatever the load was for.
+void AppearanceLoader::loadBuiltInSkin() {
+    AppearanceState& look = m_state.appearance;
+    look.skinIndex = 0;
+    look.skinColor = SkinColour{0};
+    m_state.settings.skinName = QString::fromLatin1(kDefaultSkin);
+    m_appearance.setSkin(builtinSkinPictures(m_state.settings.languageCode),
+                         frameColour(look.skinColor, QGuiApplication::palette()));
+}
+
+void AppearanceLoader::loadPieceSet(PieceSetLoadMode) {
+    AppearanceState& look = m_state.appearance;
+    Settings& settings = m_state.settings;
+    look.pieceSetIndex = findPieceSet(look.pieceSetList, settings.pieceSetName);
+    if (look.pieceSetIndex < 0) {
+        // The message names the set that was asked for.
+        const QString text = messageText(MessageCode::PieceSetFaulty, m_state.settings);
+        look.pieceSetIndex = 0;
+        m_messages.showWarning(text);
+    }
+    if (look.pieceSetIndex < 1) {
+        loadBuiltInTiles();
+        return;
+    }
+
+    const PieceSetInfo& row = look.pieceSetList[static_cast<size_t>(look.pieceSetIndex)];
+    PakArchive archive;
+    TileStrip strip;
+    if (archive.open(m_state.folders.programFolder + QLatin1String(kPieceSetsFolder) +
+                     row.fileName)) {
+        strip = readTileStrip(archive, row.file);
+    } else {
+        strip.status = TileStrip::Status::Faulty;
+    }
+    switch (strip.status) {
+        case TileStrip::Status::Read:
+            m_appearance.setPieceTiles(std::move(strip.tiles));
+            return;
+        case TileStrip::Status::Missing:
+            // The author left the strip out: the pieces keep the tiles they have.
+            return;
+        case TileStrip::Status::Faulty: {
+            const QString text = messageText(MessageCode::PieceSetFaulty, m_state.settings);
+            look.pieceSetIndex = 0;
+            settings.pieceSetName = QString::fromLatin1(kDefaultPieceSet);
+            m_messages.showWarning(text);
+            loadBuiltInTiles();
+            return;
+        }
+    }
+}
+
+void AppearanceLoader::loadBuiltInTiles() {
+    m_state.appearance.pieceSetIndex = 0;
+    m_state.settings.pieceSetName = QString::fromLatin1(kDefaultPieceSet);
+    m_appearance.setPieceTiles(builtinJpeg(kBuiltinTiles));
+}
+
+}  // namespace tavora

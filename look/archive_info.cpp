@@ -1,0 +1,52 @@
+#include "look/archive_info.h"
+
+#include <algorithm>
+
+#include "look/about_text.h"
+#include "look/pak_loading.h"
+
+namespace tavora {
+
+std::optional<QStringList> readAboutLines(PakArchive& archive, QString& error) {
+    const int index = archive.indexOf(QString::fromLatin1(kAboutEntry));
+    if (index >= 0 && archive.entries()[static_cast<size_t>(index)].size > kMaxAboutSize) {
+        error = QStringLiteral("%1: \"%2\" is larger than %3 bytes")
+                    .arg(archive.fileName(), kAboutEntry)
+                    .arg(kMaxAboutSize);
+        return std::nullopt;
+    }
+    const PakEntryData entry = readPakEntry(archive, QString::fromLatin1(kAboutEntry));
+    if (!entry.read()) {
+        error = archive.isOpen() ? entry.error : archive.errorString();
+        return std::nullopt;
+    }
+    QStringList lines = aboutTextLines(entry.data);
+    if (lines.isEmpty()) {
+        error = QStringLiteral("%1: \"%2\" holds no line").arg(archive.fileName(), kAboutEntry);
+        return std::nullopt;
+    }
+    return lines;
+}
+
+std::optional<RgbImage> readPreview(PakArchive& archive, QStringView entry, QString& error) {
+    std::optional<JpegResult> preview = readPakJpeg(archive, entry);
+    if (!preview) {
+        return RgbImage();
+    }
+    if (!preview->ok()) {
+        error = preview->error;
+        return std::nullopt;
+    }
+    return topLeftPart(std::move(preview->image), kMaxPreviewWidth, kMaxPreviewHeight);
+}
+
+RgbImage topLeftPart(RgbImage picture, int maxWidth, int maxHeight) {
+    if (picture.width() <= maxWidth && picture.height() <= maxHeight) {
+        return picture;
+    }
+    RgbImage part(std::min(picture.width(), maxWidth), std::min(picture.height(), maxHeight));
+    part.blit(picture, 0, 0, part.width(), part.height(), 0, 0);
+    return part;
+}
+
+}  // namespace tavora

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "look/pak_archive.h"
+#include "look/rgb_image.h"
+
+// What skin and piece-set archives share when they are listed: the
+// "about.txt" entry that describes them and an optional preview picture.
+namespace tavora {
+
+inline constexpr auto kAboutEntry = "about.txt";
+
+// An "about.txt" holds a few short lines; a larger one is taken for damage
+// rather than read into memory.
+inline constexpr int64_t kMaxAboutSize = 1024 * 1024;
+
+// Nothing of a preview beyond this is ever seen: the settings window draws
+// the skins on a strip 1200 pixels wide and the piece sets on a list 400
+// pixels high. Previews are kept for the whole run, so they are cut to it.
+inline constexpr int kMaxPreviewWidth = 1200;
+inline constexpr int kMaxPreviewHeight = 400;
+
+// The lines of the archive's "about.txt" (see aboutTextLines). No value, with
+// the reason in `error`, when the entry is missing, cannot be read, is larger
+// than kMaxAboutSize or holds no line at all.
+std::optional<QStringList> readAboutLines(PakArchive& archive, QString& error);
+
+// The preview picture under `entry`: a null picture when the archive has no
+// such entry, no value (with the reason in `error`) when the entry is there
+// but is no sound JPEG. A larger picture is cut to kMaxPreviewWidth x
+// kMaxPreviewHeight from its top-left corner.
+std::optional<RgbImage> readPreview(PakArchive& archive, QStringView entry, QString& error);
+
+// The top-left part of a picture, at most maxWidth x maxHeight: what is
+// drawn unscaled into a smaller place, without the rest.
+RgbImage topLeftPart(RgbImage picture, int maxWidth, int maxHeight);
+
+// The rows of a listing of archives, built-in row first, and the names of the
+// files that turned out damaged (left out of the rows), both in folder order.
+template <typename Info>
+struct ArchiveListing {
+    std::vector<Info> rows;
+    QStringList damagedFiles;
+};
+
+// The first row whose name equals `name` exactly (letter case matters), or -1.
+template <typename Info>
+int findByName(const std::vector<Info>& rows, const QString& name) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].name == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+}  // namespace tavora

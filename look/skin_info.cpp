@@ -1,0 +1,68 @@
+#include "look/skin_info.h"
+
+#include <QFileInfo>
+
+#include "data/list_files.h"
+#include "data/settings.h"
+#include "look/about_text.h"
+
+namespace tavora {
+
+SkinInfo builtinSkinInfo(RgbImage preview) {
+    SkinInfo info;
+    info.name = QString::fromLatin1(kDefaultSkin);
+    info.autor = QStringLiteral("A. Norbel");
+    info.data = QStringLiteral("20.07.2010 r.");
+    info.kolor = SkinColour{0};
+    info.preview = std::move(preview);
+    return info;
+}
+
+std::optional<SkinInfo> readSkinInfo(const QString& path, QString& error) {
+    PakArchive archive;
+    // A file that is no readable archive has no entries and fails below.
+    archive.open(path);
+    const std::optional<QStringList> lines = readAboutLines(archive, error);
+    if (!lines) {
+        return std::nullopt;
+    }
+    SkinInfo info;
+    info.name = aboutValue(*lines, u"Name");
+    info.fileName = QFileInfo(path).fileName();
+    info.autor = aboutValue(*lines, u"Autor");
+    info.data = aboutValue(*lines, u"Data");
+    const QString colour = aboutValue(*lines, u"Kolor");
+    const std::optional<SkinColour> kolor = parseSkinColour(colour);
+    if (!kolor) {
+        error = QStringLiteral("%1: \"Kolor\" is no colour: \"%2\"").arg(path, colour);
+        return std::nullopt;
+    }
+    info.kolor = *kolor;
+    std::optional<RgbImage> preview =
+        readPreview(archive, QString::fromLatin1(kSkinPreviewEntry), error);
+    if (!preview) {
+        return std::nullopt;
+    }
+    info.preview = std::move(*preview);
+    return info;
+}
+
+ArchiveListing<SkinInfo> listSkins(const QString& folder, RgbImage builtinPreview) {
+    ArchiveListing<SkinInfo> listing;
+    listing.rows.push_back(builtinSkinInfo(std::move(builtinPreview)));
+    for (const QString& file : listFiles(folder, QString::fromLatin1(kSkinFileMask))) {
+        QString error;
+        if (std::optional<SkinInfo> info = readSkinInfo(folder + file, error)) {
+            listing.rows.push_back(std::move(*info));
+        } else {
+            listing.damagedFiles << file;
+        }
+    }
+    return listing;
+}
+
+int findSkin(const std::vector<SkinInfo>& skins, const QString& name) {
+    return findByName(skins, name);
+}
+
+}  // namespace tavora

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "look/archive_info.h"
+#include "look/rgb_image.h"
+#include "look/skin_colour.h"
+
+// Skins: the built-in skin "Black" and the skin archives (*.skn) of the
+// program folder's "Skins/", each described by its "about.txt".
+namespace tavora {
+
+inline constexpr auto kSkinsFolder = "Skins/";
+inline constexpr auto kSkinFileMask = "*.skn";
+inline constexpr auto kSkinPreviewEntry = "mini.jpg";
+
+// One row of the skin list.
+struct SkinInfo {
+    QString name;      // "Name": shown in the settings window, stored in the configuration
+    QString fileName;  // the archive's file name without folder; empty for the built-in skin
+    QString autor;     // "Autor": the author, shown in the settings window
+    QString data;      // "Data": a date as the author wrote it; kept, never shown
+    SkinColour kolor;  // "Kolor": the colour of the settings window's selection frames
+    RgbImage preview;  // "mini.jpg" (120 x 100); null when the archive has none
+};
+
+// The row of the built-in skin "Black", with its preview picture.
+SkinInfo builtinSkinInfo(RgbImage preview);
+
+// Reads the row of the skin archive at `path`. No value, with the reason in
+// `error`, when the archive is damaged: it cannot be opened or is no archive,
+// lacks "about.txt", its "about.txt" has no line, "Kolor" is missing or no
+// colour, or "mini.jpg" is present but no sound JPEG. The other keys may be
+// missing and then read as empty texts.
+std::optional<SkinInfo> readSkinInfo(const QString& path, QString& error);
+
+// Lists the skins: the built-in row first, then every *.skn of `folder` (with
+// a trailing '/') in listing order. Damaged archives are left out and named in
+// damagedFiles.
+ArchiveListing<SkinInfo> listSkins(const QString& folder, RgbImage builtinPreview);
+
+// The first row whose name equals `name` exactly (letter case matters), or -1:
+// of two skins of the same name the first is always found.
+int findSkin(const std::vector<SkinInfo>& skins, const QString& name);
+
+}  // namespace tavora

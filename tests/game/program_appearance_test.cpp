@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "game/board_rules.h"
+#include "game/main_window.h"
+#include "game/piece_rules.h"
+#include "game/piece_window.h"
+#include "game/program.h"
+#include "platform/builtin_resources.h"
+#include "tests/look/pak_test_support.h"
+#include "tests/support/memory_storage.h"
+#include "tests/support/recording_messages.h"
+#include "tests/support/recording_sound.h"
+#include "tests/support/test_jpeg.h"
+#include "ui/appearance.h"
+
+namespace tavora {
+namespace {
+
+constexpr Rgb kGreen{30, 200, 40};
+constexpr Rgb kRed{220, 30, 30};
+
+Rgb rgbOf(QRgb pixel) {
+    return {static_cast<uint8_t>(qRed(pixel)), static_cast<uint8_t>(qGreen(pixel)),
+            static_cast<uint8_t>(qBlue(pixel))};
+}
+
+// A program started from a folder of its own, with skins and piece sets the
+// test puts there first.
+class ProgramAppearanceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QDir dir(m_folder.path());
+        ASSERT_TRUE(dir.mkpath("Zestawy") && dir.mkpath("Skins") && dir.mkpath("Puzzles"));
+    }
+    void TearDown() override {
+        if (program) {
+            program->mainWindow().hide();
+        }
+    }
+
+    void addSkin(const QString& file, const std::vector<std::pair<QString, QByteArray>>& e) {
+        test::writeFile(m_folder.path() + "/Skins/" + file, test::buildPak(e));
+    }
+    void addPieceSet(const QString& file, const std::vector<std::pair<QString, QByteArray>>& e) {
+        test::writeFile(m_folder.path() + "/Puzzles/" + file, test::buildPak(e));
+    }
+    void start() {
+        program = std::make_unique<Program>(state, messages, sound, storage, m_folder.path());
+        program->start();
+    }
+    // A board of two pieces in a player game.
+    void startBoard() {
+        Package package;
+        package.name = QStringLiteral("Zestaw");
+        BoardRecord board;
+        board.name = QStringLiteral("Próbna");
+        board.cells.at(3, 2) = 1;
+        board.cells.at(4, 2) = 1;
+        board.cells.at(5, 2) = 2;
+        package.boards.push_back(board);
+        state.game.packageInPlay = package;
+        state.players.push_back({QStringLiteral("Ala"), package.name, 0, 0, {}});
+        state.game.currentPlayerIndex = 0;
+        state.game.gameMode = kPlayerGame;
+        program->play().startBoard(0);
+    }
+    QImage mainWindowShot() { return program->mainWindow().grab().toImage(); }
+    // The middle of the first cell of piece n in its window.
+    QRgb pieceCellPixel(int n) {
+        const QRect cell = pieceRegionRects(state.game.piece(n)).front();
+        return program->pieceWindow(n).picture().pixel(cell.center());
+    }
+
+    QTemporaryDir m_folder;
+    ProgramState state;
+    RecordingMessages messages;
+    RecordingSound sound;
+    MemoryStorage storage;
+    std::unique_ptr<Program> program;
+};
+
+TEST_F(ProgramAppearanceTest, ADamagedArchiveAtStartShowsOneMessageAndEndsTheProgram) {
+    test::writeFile(m_folder.path() + "/Skins/empty.skn", QByteArray());
+    addPieceSet("bad.puz", {{"tiles.jpg", test::plainJpeg(320, 32, kRed)}});
+    state.settings.skinName = QStringLiteral("Missing too");
+    start();
+    EXPECT_TRUE(program->quitRequested());
+    EXPECT_EQ(messages.texts(), QStringList({"Skórka zawarta w pliku empty.skn jest uszkodzona."
+                                             "\rUsuń plik skórki i uruchom program ponownie."}));
+}
+
+TEST_F(ProgramAppearanceTest, StartsWithTheConfiguredSkinAndSetAndRepaintsOnAChange) {
+    addSkin("green.skn", {{"about.txt", "Name=Green\r\nKolor=clGreen"},
+                          {"oknoglowne.jpg", test::plainJpeg(900, 750, kGreen)}});
+    addPieceSet("red.puz", {{"about.txt", "Name=Red\r\nFile=t.jpg"},
+                            {"t.jpg", test::plainJpeg(320, 32, kRed)}});
+    state.settings.skinName = QStringLiteral("Green");
+    state.settings.pieceSetName = QStringLiteral("Red");
+    start();
+    EXPECT_FALSE(program->quitRequested());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(state.appearance.skinIndex, 1);
+    EXPECT_EQ(state.appearance.pieceSetIndex, 1);
+    const QPoint spots[] = {{20, 730}, {880, 60}, {450, 40}};
+    QImage shot = mainWindowShot();
+    for (const QPoint spot : spots) {
+        EXPECT_TRUE(test::nearColour(rgbOf(shot.pixel(spot)), kGreen))
+            << spot.x() << "," << spot.y();
+    }
+
+    // The settings window's choice of the built-in skin.
+    state.appearance.skinIndex = 0;
+    program->loadSkin(SkinLoadMode::Change);
+    shot = mainWindowShot();
+    const QImage builtin = toQImage(builtinJpeg("oknoglowne"));
+    for (const QPoint spot : spots) {
+        EXPECT_EQ(shot.pixel(spot), builtin.pixel(spot)) << spot.x() << "," << spot.y();
+    }
+    EXPECT_EQ(state.settings.skinName, "Black");
+}
+
+TEST_F(ProgramAppearanceTest, ChangingTheSetDuringPlayRepaintsThePiecesAtOnce) {
+    addPieceSet("red.puz", {{"about.txt", "Name=Red\r\nFile=t.jpg"},
+                            {"t.jpg", test::plainJpeg(320, 32, kRed)}});
+    start();
+    startBoard();
+    const RgbImage builtin = builtinJpeg("but35");
+    ASSERT_EQ(rgbOf(pieceCellPixel(2)), builtin.pixel(32 + 16, 16));
+
+    state.settings.pieceSetName = QStringLiteral("Red");
+    program->loadPieceSet(PieceSetLoadMode::Change);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(test::nearColour(rgbOf(pieceCellPixel(1)), kRed));
+    EXPECT_TRUE(test::nearColour(rgbOf(pieceCellPixel(2)), kRed));
+}
+
+TEST_F(ProgramAppearanceTest, ALanguageSwitchReloadsThePicturesWithWords) {
+    start();
+    state.settings.languageCode = QStringLiteral("ang");
+    program->reloadLanguagePictures();
+    EXPECT_EQ(program->appearance().picture(SkinSlot::Continue),
+              toQImage(builtinJpeg("kontynuacjaang")));
+    EXPECT_EQ(state.settings.skinName, "Black");
+}
+
+}  // namespace
+}  // namespace tavora
