@@ -11,6 +11,7 @@
 #include "platform/builtin_resources.h"
 #include "tests/look/pak_test_support.h"
 #include "tests/support/memory_storage.h"
+#include "tests/support/package_folder.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_sound.h"
 #include "tests/support/test_jpeg.h"
@@ -34,6 +35,7 @@ protected:
     void SetUp() override {
         const QDir dir(m_folder.path());
         ASSERT_TRUE(dir.mkpath("Zestawy") && dir.mkpath("Skins") && dir.mkpath("Puzzles"));
+        putPackage(m_folder.path(), QStringLiteral("a.dat"), smallPackage());
     }
     void TearDown() override {
         if (program) {
@@ -70,8 +72,9 @@ protected:
     QImage mainWindowShot() { return program->mainWindow().grab().toImage(); }
     // The middle of the first cell of piece n in its window.
     QRgb pieceCellPixel(int n) {
+        // The middle of the piece's first cell, (16,16) into it as into its tile.
         const QRect cell = pieceRegionRects(state.game.piece(n)).front();
-        return program->pieceWindow(n).picture().pixel(cell.center());
+        return program->pieceWindow(n).picture().pixel(cell.topLeft() + QPoint(16, 16));
     }
 
     QTemporaryDir m_folder;
