@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "data/configuration.h"
 #include "game/board_rules.h"
 #include "game/main_window.h"
 #include "game/piece_rules.h"
@@ -48,6 +49,14 @@ protected:
     }
     void addPieceSet(const QString& file, const std::vector<std::pair<QString, QByteArray>>& e) {
         test::writeFile(m_folder.path() + "/Puzzles/" + file, test::buildPak(e));
+    }
+    // The configuration file the program reads at start names these.
+    static void configure(const QString& skin, const QString& pieceSet) {
+        const QString folder = applicationDataFolder() + QStringLiteral("/Tarnel/Tavora");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        std::mt19937 random(1);
+        ASSERT_TRUE(writeSettings(folder + QStringLiteral("/Tavora.ini"),
+                                  Settings{QStringLiteral("pl"), skin, pieceSet}, random));
     }
     void start() {
         program = std::make_unique<Program>(state, messages, sound, storage, m_folder.path());
@@ -100,8 +109,7 @@ TEST_F(ProgramAppearanceTest, StartsWithTheConfiguredSkinAndSetAndRepaintsOnACha
                           {"oknoglowne.jpg", test::plainJpeg(900, 750, kGreen)}});
     addPieceSet("red.puz", {{"about.txt", "Name=Red\r\nFile=t.jpg"},
                             {"t.jpg", test::plainJpeg(320, 32, kRed)}});
-    state.settings.skinName = QStringLiteral("Green");
-    state.settings.pieceSetName = QStringLiteral("Red");
+    configure(QStringLiteral("Green"), QStringLiteral("Red"));
     start();
     EXPECT_FALSE(program->quitRequested());
     EXPECT_TRUE(messages.empty());
