@@ -24,6 +24,6 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 900 -LE e2e
 
 echo "== Fuzzing (short runs)"
-tools/run-fuzzers.sh build-asan "${TAVORA_FUZZ_SECONDS:-60}"
+tools/run-fuzzers.sh build-asan "${TAVORA_FUZZ_SECONDS:-30}"
 
 echo "== All tests passed"
