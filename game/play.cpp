@@ -151,17 +151,7 @@ void Play::startBoard(int index) {
     if (index < 0 || static_cast<size_t>(index) >= game.packageInPlay.boards.size()) {
         return;  // callers check the index against the package first
     }
-    ++m_boardGeneration;
-    m_pausing = false;
-    const BoardRecord& board = game.packageInPlay.boards[static_cast<size_t>(index)];
-    game.gridCells = board.cells;
-    game.currentBoardName = board.name;
-    m_view.showBoardOutline(game.gridCells);
-    setupPieces(game.gridCells, game.pieces);
-    showPieces();
-
-    BoardLabels labels;
-    labels.boardCaption = m_view.messageText(kMessageBoardCaption) + game.currentBoardName;
+    BoardLabels labels = layBoard(static_cast<size_t>(index));
     int32_t storedTime = game.elapsedSeconds;
     const int player = game.currentPlayerIndex;
     if (player >= 0 && static_cast<size_t>(player) < m_state.players.size()) {
@@ -182,6 +172,21 @@ void Play::startBoard(int index) {
     }
     game.inputEnabled = true;
     m_view.setBoardPanelVisible(true);
+}
+
+BoardLabels Play::layBoard(size_t index) {
+    GameState& game = m_state.game;
+    ++m_boardGeneration;
+    m_pausing = false;
+    const BoardRecord& board = game.packageInPlay.boards[index];
+    game.gridCells = board.cells;
+    game.currentBoardName = board.name;
+    m_view.showBoardOutline(game.gridCells);
+    setupPieces(game.gridCells, game.pieces);
+    showPieces();
+    BoardLabels labels;
+    labels.boardCaption = m_view.messageText(kMessageBoardCaption) + game.currentBoardName;
+    return labels;
 }
 
 void Play::clockTick() {
@@ -282,21 +287,11 @@ void Play::startRandomBoard() {
     if (game.packageInPlay.boards.empty()) {
         return;
     }
-    ++m_boardGeneration;
-    m_pausing = false;
     // A clock left running by an unsolved player game belongs to a game that
     // is no longer on screen.
     m_view.setClockRunning(false);
     const int index = drawIndex(static_cast<int>(game.packageInPlay.boards.size()));
-    const BoardRecord& board = game.packageInPlay.boards[static_cast<size_t>(index)];
-    game.gridCells = board.cells;
-    game.currentBoardName = board.name;
-    m_view.showBoardOutline(game.gridCells);
-    setupPieces(game.gridCells, game.pieces);
-    showPieces();
-
-    BoardLabels labels;
-    labels.boardCaption = m_view.messageText(kMessageBoardCaption) + game.currentBoardName;
+    BoardLabels labels = layBoard(static_cast<size_t>(index));
     labels.player = QStringLiteral("Anonimowy");
     labels.playerEnglish = QStringLiteral("Anonymous");
     labels.package = game.packageInPlay.name;

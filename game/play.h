@@ -104,6 +104,9 @@ public:
 
 private:
     void placePieceHome(int n);
+    // Lays a board of the package in play on the grid with its pieces at
+    // home; answers its labels with the board caption filled in.
+    BoardLabels layBoard(size_t index);
     void afterPause(std::function<void()> action);
     int drawIndex(int count);
 

@@ -11,8 +11,10 @@ start_display "$screen_width" 1024
 start_wm
 export XDG_DATA_HOME=$(mktemp -d)
 
-"$game" &
+game_log=$(mktemp)
+"$game" >"$game_log" 2>&1 &
 pid=$!
+trap 'status=$?; [ $status -ne 0 ] && { echo "--- the game said:"; cat "$game_log"; }; e2e_cleanup' EXIT
 E2E_PIDS+=("$pid")
 
 id=$(wait_window '^Tavora$' 15) || fail "main window did not appear"

@@ -81,25 +81,21 @@ int runDump(const QStringList& args, QTextStream& out, QTextStream& err) {
         err << "tavora-data: cannot read " << path << ": " << document.loadError() << '\n';
         return 2;
     }
+    // A package prints in the form build takes back; anything else as its tree.
+    std::optional<json> shown;
     if (document.root().childByName(QStringLiteral("Zestaw")) != nullptr) {
-        // A package prints in the form build takes back.
-        QString error;
-        if (const std::optional<StoredPackage> package = readStoredPackage(path, &error)) {
-            out << QString::fromStdString(packageToJson(*package).dump(2)) << '\n';
-            if (!ok) {
-                out.flush();
-                err << "tavora-data: " << path << " is damaged (" << document.loadError()
-                    << "); the part read is shown\n";
-                return 1;
-            }
-            return 0;
+        if (const std::optional<StoredPackage> package = readStoredPackage(path)) {
+            shown = packageToJson(*package);
         }
     }
-    json nodes = json::array();
-    for (qsizetype i = 0; i < document.root().childCount(); ++i) {
-        nodes.push_back(nodeToJson(*document.root().child(i)));
+    if (!shown) {
+        json nodes = json::array();
+        for (qsizetype i = 0; i < document.root().childCount(); ++i) {
+            nodes.push_back(nodeToJson(*document.root().child(i)));
+        }
+        shown = std::move(nodes);
     }
-    out << QString::fromStdString(nodes.dump(2, ' ', false, json::error_handler_t::replace))
+    out << QString::fromStdString(shown->dump(2, ' ', false, json::error_handler_t::replace))
         << '\n';
     if (!ok) {
         out.flush();

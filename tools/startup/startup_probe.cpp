@@ -8,13 +8,9 @@
 #include <QWidget>
 
 #ifndef TAVORA_MINIMAL_PROBE
-#include "data/file_storage.h"
+#include "game/game.h"
 #include "game/main_window.h"
-#include "game/program.h"
-#include "game/program_state.h"
 #include "platform/platform_setup.h"
-#include "platform/sound.h"
-#include "ui/warning_dialog.h"
 #endif
 
 namespace {
@@ -49,17 +45,10 @@ int main(int argc, char* argv[]) {
     tavora::choosePlatformBeforeApplication();
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tavora v"));
-    tavora::ProgramState state;
-    tavora::WarningDialog dialog([&state] { return state.settings.languageCode; });
-    tavora::DialogMessages messages(dialog);
-    tavora::BuiltinSound sound;
-    tavora::FileStorage storage(state);
     // Started from the build tree, where the game's content lies.
-    tavora::Program program(state, messages, sound, storage, QStringLiteral(TAVORA_BINARY_DIR));
+    tavora::Game game(QStringLiteral(TAVORA_BINARY_DIR));
     FirstPaint probe;
-    program.mainWindow().installEventFilter(&probe);
-    program.start();
-    sound.preloadSoon();
-    return QApplication::exec();
+    game.program().mainWindow().installEventFilter(&probe);
+    return game.run();
 #endif
 }
