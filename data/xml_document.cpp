@@ -153,11 +153,34 @@ void XmlNode::setName(QString name) {
     }
 }
 
+XmlNode::Extras& XmlNode::extras() {
+    if (!m_extras) {
+        m_extras = std::make_unique<Extras>();
+    }
+    return *m_extras;
+}
+
+const QString& XmlNode::cdata() const {
+    static const QString kNone;
+    return m_extras ? m_extras->cdata : kNone;
+}
+
+std::span<const XmlAttribute> XmlNode::attributes() const {
+    return m_extras ? std::span<const XmlAttribute>(m_extras->attributes)
+                    : std::span<const XmlAttribute>();
+}
+
+void XmlNode::clearAttributes() {
+    if (m_extras) {
+        m_extras->attributes.clear();
+    }
+}
+
 const XmlAttribute* XmlNode::attribute(qsizetype index) const {
     if (index < 0 || index >= attributeCount()) {
         return nullptr;
     }
-    return &m_attributes[static_cast<size_t>(index)];
+    return &attributes()[static_cast<size_t>(index)];
 }
 
 XmlNode* XmlNode::child(qsizetype index) {

@@ -52,15 +52,17 @@ public:
     const QString& text() const { return m_text; }
     void setText(QString text) { m_text = std::move(text); }
     // The CDATA section inside the node; a later one replaces an earlier one.
-    const QString& cdata() const { return m_cdata; }
-    void setCData(QString cdata) { m_cdata = std::move(cdata); }
+    const QString& cdata() const;
+    void setCData(QString cdata) { extras().cdata = std::move(cdata); }
 
-    qsizetype attributeCount() const { return static_cast<qsizetype>(m_attributes.size()); }
+    qsizetype attributeCount() const { return static_cast<qsizetype>(attributes().size()); }
     // Null when the index is out of range.
     const XmlAttribute* attribute(qsizetype index) const;
-    std::span<const XmlAttribute> attributes() const { return m_attributes; }
-    void addAttribute(XmlAttribute attribute) { m_attributes.push_back(std::move(attribute)); }
-    void clearAttributes() { m_attributes.clear(); }
+    std::span<const XmlAttribute> attributes() const;
+    void addAttribute(XmlAttribute attribute) {
+        extras().attributes.push_back(std::move(attribute));
+    }
+    void clearAttributes();
 
     qsizetype childCount() const { return static_cast<qsizetype>(m_children.size()); }
     // Null when the index is out of range.
@@ -80,14 +82,20 @@ public:
     const XmlNode* childByName(QStringView name) const;
 
 private:
+    // What few nodes have, kept apart so that wide documents stay small.
+    struct Extras {
+        QString cdata;
+        std::vector<XmlAttribute> attributes;
+    };
+    Extras& extras();
+
     XmlNode* findChild(QStringView name) const;
     void destroyChildren();
 
     QString m_name;
     QString m_text;
-    QString m_cdata;
     std::vector<std::unique_ptr<XmlNode>> m_children;
-    std::vector<XmlAttribute> m_attributes;
+    std::unique_ptr<Extras> m_extras;
     XmlNode* m_parent = nullptr;
     // Built on the first lookup among many children, kept up to date by
     // addChild, dropped when the children change otherwise.

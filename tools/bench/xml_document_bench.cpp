@@ -76,5 +76,25 @@ void buildAndWrite(benchmark::State& state) {
 }
 BENCHMARK(buildAndWrite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+void write(benchmark::State& state) {
+    XmlDocument document;
+    document.setUnicode(true);
+    build(document, state.range(0));
+    for (auto _ : state) {
+        QByteArray written = document.toFileBytes();
+        benchmark::DoNotOptimize(written);
+    }
+}
+BENCHMARK(write)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void buildOnly(benchmark::State& state) {
+    for (auto _ : state) {
+        XmlDocument document;
+        build(document, state.range(0));
+        benchmark::DoNotOptimize(document.root().childCount());
+    }
+}
+BENCHMARK(buildOnly)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tavora
