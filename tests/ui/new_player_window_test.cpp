@@ -174,7 +174,7 @@ TEST_F(NewPlayerTest, UpAndDownMoveThePackageAndLeaveTheTextAlone) {
 TEST_F(NewPlayerTest, EscapeAndAltF4NeverReachTheTextAndEscapeBringsTheGameBack) {
     const PlayersList stored = state.players;
     const QString board = state.game.currentBoardName;
-    open([this](NewPlayerWindow& window) {
+    open([](NewPlayerWindow& window) {
         type(window, QStringLiteral("Ewa"));
         EXPECT_TRUE(sendKey(window.nameField(), Qt::Key_F4, Qt::AltModifier));
         EXPECT_TRUE(window.isVisible());
