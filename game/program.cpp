@@ -139,6 +139,10 @@ void Program::showSkin() {
 }
 
 void Program::quitGame() {
+    // Progress since the last write (a solved board) is not lost.
+    if (m_state.game.playersDirty) {
+        m_storage.writePlayers();
+    }
     QCoreApplication::exit(0);
 }
 

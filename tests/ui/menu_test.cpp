@@ -258,6 +258,14 @@ TEST_F(MenuProgramTest, ARandomBoardWritesUnsavedProgressFirst) {
     EXPECT_FALSE(program->clock().isActive());
 }
 
+TEST_F(MenuProgramTest, CloseWritesUnsavedProgressOnlyWhenThereIsSome) {
+    choose(MenuEntry::Close);
+    EXPECT_EQ(storage.playersWrites, 0);
+    state.game.playersDirty = true;
+    choose(MenuEntry::Close);
+    EXPECT_EQ(storage.playersWrites, 1);
+}
+
 TEST_F(MenuProgramTest, SettingsHideTheGameWhileOpenAndBringItBack) {
     choose(MenuEntry::Settings);
     EXPECT_TRUE(boardShows());
