@@ -20,8 +20,15 @@
 #include "platform/shell.h"
 #include "platform/sound.h"
 #include "platform/window_place.h"
+#include "ui/about_window.h"
 #include "ui/appearance.h"
+#include "ui/congratulations_window.h"
+#include "ui/continue_window.h"
+#include "ui/menu_window.h"
 #include "ui/messages.h"
+#include "ui/new_player_window.h"
+#include "ui/skin_dialog.h"
+#include "ui/statistics_window.h"
 #include "ui/texts.h"
 
 namespace tavora {
@@ -67,6 +74,9 @@ Program::Program(ProgramState& state, Messages& messages, Sound& sound, Storage&
     connect(main, &MainWindow::minimiseRequested, main, &QWidget::showMinimized);
     connect(main, &MainWindow::titleDragged, this,
             [this](QPoint delta) { m_play.followMainWindow(delta); });
+
+    createDialogs();
+    wireMenu();
 }
 
 Program::~Program() = default;
@@ -114,11 +124,7 @@ void Program::initMainWindow() {
         return;
     }
     showSkin();
-    if (const std::optional<Captions> captions = captionsFor(m_state.settings.languageCode)) {
-        m_mainWindow->setEnglishPanelsVisible(captions->englishPanelsShown);
-        m_mainWindow->setButtonHints(captions->helpHint, captions->minimiseHint,
-                                     captions->closeHint);
-    }
+    applyLanguage();
     m_mainWindow->setBoardPanelVisible(false);
 
     GameState& game = m_state.game;
@@ -184,6 +190,10 @@ void Program::showSkin() {
 }
 
 void Program::quitGame() {
+    // Progress since the last write (a solved board) is not lost.
+    if (m_state.game.playersDirty) {
+        m_storage.writePlayers();
+    }
     QCoreApplication::exit(0);
 }
 
@@ -295,10 +305,150 @@ void Program::showWarning(const QString& text) {
     m_messages.showWarning(text);
 }
 
-bool Program::readPackage(const QString&, Package&) {
-    return false;
+bool Program::readPackage(const QString& filePath, Package& into) {
+    return m_storage.readPackage(filePath, into);
 }
 
-void Program::packageFinished() {}
+void Program::packageFinished() {
+    hideMenu();
+    m_congratulations->showCongratulations();
+}
+
+// ---- The game menu and the dialogs -----------------------------------------
+
+void Program::createDialogs() {
+    m_dialogContext = std::unique_ptr<DialogContext>(new DialogContext{
+        m_state, m_storage, m_messages, m_play, *m_appearance, [this] { return mainPosition(); }});
+    // Children of the main window: modal over it, and gone with it.
+    QWidget* main = m_mainWindow.get();
+    m_menu = new MenuWindow(
+        *m_appearance, [this] { return m_state.settings.languageCode; }, main);
+    m_newPlayer = new NewPlayerWindow(*m_dialogContext, main);
+    m_continue = new ContinueWindow(*m_dialogContext, main);
+    m_statistics = new StatisticsWindow(*m_dialogContext, main);
+    m_about = new AboutWindow(*m_dialogContext, main);
+    m_congratulations = new CongratulationsWindow(*m_dialogContext, main);
+    connect(m_congratulations, &CongratulationsWindow::resultRecorded, this,
+            [this] { m_statistics->showStatistics(1); });
+}
+
+void Program::wireMenu() {
+    MainWindow* main = m_mainWindow.get();
+    // The interface does not respond during the pause after a solved board.
+    connect(main, &MainWindow::menuStripClicked, this, [this](int page) {
+        if (!m_play.isPausing()) {
+            showMenu(page);
+        }
+    });
+    // Moving along the strip switches pages, but only while the menu shows.
+    connect(main, &MainWindow::menuStripHovered, this, [this](int page) {
+        if (m_menu->isVisible() && !m_play.isPausing()) {
+            showMenu(page);
+        }
+    });
+    connect(main, &MainWindow::backgroundPressed, this, &Program::hideMenu);
+    connect(main, &MainWindow::titleDragStarted, this, &Program::hideMenu);
+    connect(m_menu, &MenuWindow::entryChosen, this, &Program::carryOutMenuEntry);
+}
+
+void Program::showMenu(int page) {
+    if (page == static_cast<int>(MenuPage::Game) || page == static_cast<int>(MenuPage::Help)) {
+        m_menu->showMenu(static_cast<MenuPage>(page), mainPosition());
+    }
+}
+
+void Program::hideMenu() {
+    m_menu->hideMenu();
+}
+
+// Each entry lets pending window messages run before it goes on, so the
+// menu is gone from the screen before anything else shows.
+void Program::carryOutMenuEntry(MenuEntry entry) {
+    if (m_play.isPausing()) {
+        return;
+    }
+    GameState& game = m_state.game;
+    switch (entry) {
+        case MenuEntry::NewPlayer:
+            m_play.hideBoard();
+            QCoreApplication::processEvents();
+            m_newPlayer->showNewPlayer();
+            break;
+        case MenuEntry::Continue:
+            QCoreApplication::processEvents();
+            if (m_state.players.empty()) {
+                showWarning(messageText(static_cast<int>(MessageCode::EmptyPlayersList)));
+                break;
+            }
+            m_play.hideBoard();
+            QCoreApplication::processEvents();
+            m_continue->showContinue();
+            break;
+        case MenuEntry::RandomBoard:
+            QCoreApplication::processEvents();
+            if (game.playersDirty) {
+                m_storage.writePlayers();
+            }
+            game.gameMode = kRandomBoard;
+            m_play.randomBoardCommand();
+            break;
+        case MenuEntry::Statistics:
+            QCoreApplication::processEvents();
+            if (m_state.statistics.empty()) {
+                showWarning(messageText(static_cast<int>(MessageCode::EmptyStatistics)));
+                break;
+            }
+            m_play.hideBoard();
+            QCoreApplication::processEvents();
+            m_statistics->showStatistics(0);
+            break;
+        case MenuEntry::Settings:
+            QCoreApplication::processEvents();
+            openSettings();
+            break;
+        case MenuEntry::Close:
+            QCoreApplication::processEvents();
+            quitGame();
+            break;
+        case MenuEntry::Help:
+            QCoreApplication::processEvents();
+            openHelp();
+            break;
+        case MenuEntry::HomePage:
+            QCoreApplication::processEvents();
+            openHomePage();
+            break;
+        case MenuEntry::About:
+            m_play.hideBoard();
+            QCoreApplication::processEvents();
+            m_about->showAbout();
+            break;
+        case MenuEntry::Polish:
+        case MenuEntry::English:
+            QCoreApplication::processEvents();
+            m_state.settings.languageCode = QString::fromLatin1(
+                entry == MenuEntry::Polish ? kPolishLanguage : kEnglishLanguage);
+            applyLanguage();
+            reloadLanguagePictures();
+            break;
+    }
+}
+
+void Program::openSettings() {
+    m_play.hideBoard();
+    QCoreApplication::processEvents();
+    m_play.showBoard();
+}
+
+void Program::applyLanguage() {
+    const std::optional<Captions> captions = captionsFor(m_state.settings.languageCode);
+    if (!captions) {
+        return;  // an unknown code leaves the captions as they are
+    }
+    m_menu->setCaptions(*captions);
+    m_mainWindow->setButtonHints(captions->helpHint, captions->minimiseHint, captions->closeHint);
+    m_mainWindow->setEnglishPanelsVisible(captions->englishPanelsShown);
+    m_mainWindow->setBoardCaption(captions->boardCaptionPrefix + m_state.game.currentBoardName);
+}
 
 }  // namespace tavora

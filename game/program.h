@@ -11,13 +11,21 @@
 
 namespace tavora {
 
+class AboutWindow;
 class Appearance;
 class AppearanceLoader;
+class CongratulationsWindow;
+class ContinueWindow;
 class MainWindow;
+class MenuWindow;
 class Messages;
+class NewPlayerWindow;
 class PieceWindow;
 class Sound;
+class StatisticsWindow;
 class Storage;
+struct DialogContext;
+enum class MenuEntry;
 
 // The running game: it owns every window, turns what the user does in them
 // into calls on the rules of play, and shows what the rules decide.
@@ -54,7 +62,23 @@ public:
     void openHelp();
     void openHomePage();
 
+    // The game menu under the main window's menu strip: page 1 the game
+    // entries, page 2 the help entries.
+    void showMenu(int page);
+    void hideMenu();
+    // Puts the captions of the language in force on the menu and the main
+    // window; an unknown language code leaves them as they are.
+    void applyLanguage();
+    // The settings window, from the menu: the game hides while it is open.
+    void openSettings();
+
     MainWindow& mainWindow() { return *m_mainWindow; }
+    MenuWindow& menu() { return *m_menu; }
+    NewPlayerWindow& newPlayerWindow() { return *m_newPlayer; }
+    ContinueWindow& continueWindow() { return *m_continue; }
+    StatisticsWindow& statisticsWindow() { return *m_statistics; }
+    AboutWindow& aboutWindow() { return *m_about; }
+    CongratulationsWindow& congratulationsWindow() { return *m_congratulations; }
     PieceWindow& pieceWindow(int n);
     Play& play() { return m_play; }
     Appearance& appearance() { return *m_appearance; }
@@ -69,6 +93,11 @@ private:
     void listPackagesAtStart();
     void showSkin();
     QImage piecePicture(int n) const;
+
+    // The game menu and the dialog windows.
+    void createDialogs();
+    void wireMenu();
+    void carryOutMenuEntry(MenuEntry entry);
 
     // PlayView
     QPoint mainPosition() const override;
@@ -104,8 +133,17 @@ private:
     std::unique_ptr<AppearanceLoader> m_appearanceLoader;
     QTimer m_clock;
     Play m_play;
+    // What the dialogs work with; it outlives them.
+    std::unique_ptr<DialogContext> m_dialogContext;
     std::unique_ptr<MainWindow> m_mainWindow;
     std::array<PieceWindow*, kPieceCount> m_pieces{};  // owned by the main window
+    // The menu and the dialogs (owned by the main window).
+    MenuWindow* m_menu = nullptr;
+    NewPlayerWindow* m_newPlayer = nullptr;
+    ContinueWindow* m_continue = nullptr;
+    StatisticsWindow* m_statistics = nullptr;
+    AboutWindow* m_about = nullptr;
+    CongratulationsWindow* m_congratulations = nullptr;
 };
 
 }  // namespace tavora

@@ -149,6 +149,43 @@ QString damagedPackageFileMessage(const QString& fileName, const QString& langua
            QStringLiteral("\".\rFile is broken.");
 }
 
+QString unstorableNameMessage(const QString& characters, const QString& languageCode) {
+    if (isPolish(languageCode)) {
+        return QStringLiteral("Imię zawiera znaki, których nie można zapisać: \"") + characters +
+               QStringLiteral("\".\rWpisz inne imię.");
+    }
+    return QStringLiteral("The name holds characters that cannot be stored: \"") + characters +
+           QStringLiteral("\".\rWrite other name.");
+}
+
+QString playerFinishedPackageMessage(const QString& languageCode) {
+    if (isPolish(languageCode)) {
+        return QStringLiteral("Ten gracz ukończył już wszystkie plansze zestawu.");
+    }
+    return QStringLiteral("This player has finished every board of the package.");
+}
+
+QString damagedProgressMessage(const QString& languageCode) {
+    if (isPolish(languageCode)) {
+        return QStringLiteral("Zapisane postępy tego gracza są uszkodzone.");
+    }
+    return QStringLiteral("The saved progress of this player is damaged.");
+}
+
+QString congratulationsText(const QString& languageCode, const QString& playerName,
+                            const QString& packageName, int boardCount, int seconds) {
+    const QString boards = QString::number(boardCount);
+    const QString time = QString::number(seconds);
+    if (isPolish(languageCode)) {
+        return QStringLiteral("Gracz: ") + playerName + QStringLiteral("\rZestaw: ") + packageName +
+               QStringLiteral("\rIlość plansz: ") + boards + QStringLiteral("\rCzas pracy: ") +
+               time + QStringLiteral("\r\rTwój wynik zapisano do statystyki.");
+    }
+    return QStringLiteral("Player: ") + playerName + QStringLiteral("\rPackage: ") + packageName +
+           QStringLiteral("\rQuantity boards: ") + boards + QStringLiteral("\rTime: ") + time +
+           QStringLiteral("\r\rYou write to statistics.");
+}
+
 std::optional<Captions> captionsFor(const QString& languageCode) {
     const std::optional<CaptionLanguage> language = captionLanguage(languageCode);
     if (!language) {

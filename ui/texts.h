@@ -68,6 +68,22 @@ QString damagedPackageFileMessage(const QString& fileName, const QString& langua
 // A user file (configuration, players, statistics) could not be written at
 // program end; names the file with its folder, so the user can find it.
 QString fileNotWrittenMessage(const QString& path, const QString& languageCode);
+// Messages of the dialogs beyond the numbered ones, in Polish for exactly
+// "pl" and in English otherwise.
+//
+// A typed player name holds characters that the stored files (8-bit
+// Windows-1250) cannot hold; `characters` lists them, each once.
+QString unstorableNameMessage(const QString& characters, const QString& languageCode);
+// A stored player has already solved every board of his package, so there
+// is nothing left to continue.
+QString playerFinishedPackageMessage(const QString& languageCode);
+// A stored player's progress is impossible (a board number below zero).
+QString damagedProgressMessage(const QString& languageCode);
+
+// The summary of the congratulations window for a finished package; each
+// '\r' starts a new line.
+QString congratulationsText(const QString& languageCode, const QString& playerName,
+                            const QString& packageName, int boardCount, int seconds);
 
 // The captions of the game menu and the main window in one language.
 struct Captions {

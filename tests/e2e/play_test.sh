@@ -82,7 +82,30 @@ wait_geometry "$piece" $((px + 40)) $((py + 32)) || fail "piece 4 did not follow
 
 solve_board 1
 wait_line '^state 2 0 0$' 10 || fail "the game did not end after the last board"
+
+# The finished package is congratulated beside the main window; Enter records
+# it and the statistics window opens on it; Escape closes that.
+window_geometry "$main"
+mx=$X my=$Y
+dialog=$(wait_window '^Tavora congratulations$' 5) || fail "no congratulations window"
+wait_geometry "$dialog" $((mx + 333)) $((my + 138)) || fail "congratulations window at $X,$Y"
+xdotool key Return
+dialog=$(wait_window '^Tavora statistics$' 5) || fail "no statistics window after Enter"
+wait_geometry "$dialog" $((mx + 254)) $((my + 110)) || fail "statistics window at $X,$Y"
+xdotool key Escape
+for _ in $(seq 30); do
+    xdotool search --onlyvisible --name '^Tavora statistics$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+! xdotool search --onlyvisible --name '^Tavora statistics$' >/dev/null 2>&1 ||
+    fail "the statistics window stayed open after Escape"
+
+# The menu strip's game entry drops the game menu down under it.
+xdotool mousemove $((mx + 60)) $((my + 42)) click 1
+menu=$(wait_window '^Tavora menu$' 5) || fail "the game menu did not open"
+wait_geometry "$menu" $((mx + 55)) $((my + 55)) || fail "game menu at $X,$Y"
+
 if grep -q '^message' "$log"; then
     fail "unexpected message: $(grep '^message' "$log")"
 fi
-echo "PASS: two boards solved with real pointer drags (wm: ${E2E_WM:-none})"
+echo "PASS: two boards solved with real pointer drags, result recorded (wm: ${E2E_WM:-none})"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <map>
 
 #include "game/storage.h"
@@ -21,6 +22,9 @@ public:
     }
     bool writePlayers() override {
         ++playersWrites;
+        if (onWritePlayers) {
+            onWritePlayers();
+        }
         return !failWrites;
     }
     bool writeStatistics() override {
@@ -32,6 +36,8 @@ public:
     int playersWrites = 0;
     int statisticsWrites = 0;
     bool failWrites = false;
+    // Runs at every players write: lets a test see what was written.
+    std::function<void()> onWritePlayers;
 };
 
 }  // namespace tavora

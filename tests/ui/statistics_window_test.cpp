@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+
+#include "game/piece_window.h"
+#include "platform/window_place.h"
+#include "tests/ui/program_fixture.h"
+#include "ui/menu_window.h"
+#include "ui/statistics_window.h"
+#include "ui/window_layout.h"
+
+namespace tavora {
+namespace {
+
+QStringList namesOf(const StatisticsList& results) {
+    QStringList names;
+    for (const StatisticsRecord& record : results) {
+        names << record.playerName;
+    }
+    return names;
+}
+
+// The statistics window opened from the menu during a player game.
+class StatisticsTest : public ProgramFixture {
+protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        addPackage(QStringLiteral("Zestaw A"), 2);
+        state.players.push_back({QStringLiteral("Ola"), QStringLiteral("Zestaw A"), 1, 30, {}});
+        playAsPlayer(0);
+    }
+
+    void add(const char* package, const char* player, int time) {
+        state.statistics.push_back(
+            {QString::fromUtf8(package), QString::fromUtf8(player), time, {}});
+    }
+
+    void open(std::function<void(StatisticsWindow&)> steps) {
+        ModalDriver driver;
+        driver.whenOpen<StatisticsWindow>(std::move(steps));
+        emit program->mainWindow().menuStripClicked(1);
+        click(program->menu().entry(MenuEntry::Statistics));
+        EXPECT_TRUE(driver.done());
+        EXPECT_FALSE(program->statisticsWindow().isVisible());
+    }
+
+    static QStringList boxItems(StatisticsWindow& window) {
+        QStringList items;
+        for (int i = 0; i < window.packageBox()->count(); ++i) {
+            items << window.packageBox()->itemText(i);
+        }
+        return items;
+    }
+};
+
+TEST_F(StatisticsTest, OpensBesideTheMainWindowOnTheFirstPackage) {
+    add("Zestaw B", "Ewa", 50);
+    add("Zestaw A", "Ola", 40);
+    open([this](StatisticsWindow& window) {
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Tavora statistics"));
+        EXPECT_EQ(window.size(), QSize(288, 429));
+        EXPECT_EQ(window.place().place(), mainPlace() + QPoint(254, 110));
+        EXPECT_FALSE(boardShows());
+        EXPECT_EQ(boxItems(window), (QStringList{"Zestaw B", "Zestaw A"}));
+        EXPECT_EQ(window.packageBox()->currentIndex(), 0);
+        EXPECT_EQ(window.filter(), QStringLiteral("Zestaw B"));
+        EXPECT_EQ(namesOf(window.shownResults()), QStringList{"Ewa"});
+        // The panel cuts off the box's frame and arrow.
+        EXPECT_EQ(window.boxPanel()->geometry(), QRect(45, 62, 156, 17));
+        EXPECT_EQ(window.packageBox()->geometry(), QRect(-3, -2, 178, 21));
+        EXPECT_FALSE(window.packageBox()->isEditable());
+        click(window.closeArea());
+    });
+    EXPECT_TRUE(boardShows());
+    EXPECT_TRUE(program->pieceWindow(1).isVisible());
+}
+
+TEST_F(StatisticsTest, NamesDifferingInCaseAreOneItemThatShowsOnlyItsOwnEntries) {
+    add("Zestaw A", "Ola", 40);
+    add("zestaw a", "Ewa", 10);
+    add("ŁÓDŹ", "Iza", 30);
+    add("łódź", "Jan", 20);
+    open([](StatisticsWindow& window) {
+        EXPECT_EQ(boxItems(window), (QStringList{"Zestaw A", "ŁÓDŹ"}));
+        EXPECT_EQ(namesOf(window.shownResults()), QStringList{"Ola"});
+        window.packageBox()->setCurrentIndex(1);
+        EXPECT_EQ(window.filter(), QStringLiteral("ŁÓDŹ"));
+        EXPECT_EQ(namesOf(window.shownResults()), QStringList{"Iza"});
+        sendKey(&window, Qt::Key_Escape);
+    });
+}
+
+TEST_F(StatisticsTest, FastestComeFirstAndEqualTimesKeepTheirStoredOrder) {
+    add("Zestaw A", "Ola", 40);
+    add("Zestaw A", "Ewa", 25);
+    add("Zestaw B", "Jan", 1);
+    add("Zestaw A", "Iza", 40);
+    add("Zestaw A", "Ala", 25);
+    open([](StatisticsWindow& window) {
+        EXPECT_EQ(namesOf(window.shownResults()), (QStringList{"Ewa", "Ala", "Ola", "Iza"}));
+        sendKey(&window, Qt::Key_Return);
+    });
+}
+
+TEST_F(StatisticsTest, TimesEndAtTheSameRightEdgeAndAtMostFifteenRowsAreDrawn) {
+    for (int i = 0; i < 20; ++i) {
+        add("Zestaw A", "Gracz", i < 2 ? 7 : 12345 + i);
+    }
+    open([](StatisticsWindow& window) {
+        EXPECT_EQ(window.shownResults().size(), 15u);
+        const QImage results = window.resultsSurface()->grab().toImage();
+        // Rows 0 (time 7) and 2 (time 12347) end at the same edge: x = 180.
+        for (const int row : {0, 2}) {
+            const QRect band = StatisticsWindow::resultRow(row).adjusted(0, 0, 0, -4);
+            int rightmost = -1;
+            for (int y = band.top(); y <= band.bottom(); ++y) {
+                for (int x = 120; x < results.width(); ++x) {
+                    if (qGray(results.pixel(x, y)) < 128) {
+                        rightmost = std::max(rightmost, x);
+                    }
+                }
+            }
+            EXPECT_GE(rightmost, 176) << row;
+            EXPECT_LE(rightmost, 180) << row;
+        }
+        click(window.closeArea());
+    });
+}
+
+TEST_F(StatisticsTest, TheArrowAreaDropsTheBoxDownOnlyWithMoreThanOnePackage) {
+    add("Zestaw A", "Ola", 40);
+    add("zestaw a", "Ewa", 10);
+    open([this](StatisticsWindow& window) {
+        click(window.dropDownArea());
+        EXPECT_FALSE(window.packageBox()->view()->isVisible());
+        add("Zestaw B", "Jan", 1);
+        sendKey(&window, Qt::Key_Escape);
+    });
+    open([](StatisticsWindow& window) {
+        click(window.dropDownArea());
+        EXPECT_TRUE(window.packageBox()->view()->isVisible());
+        window.packageBox()->hidePopup();
+        click(window.closeArea());
+    });
+}
+
+}  // namespace
+}  // namespace tavora

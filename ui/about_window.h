@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/skin_dialog.h"
+
+namespace tavora {
+
+// The program's information, all of it painted into the skin's picture,
+// with a Close area. Escape closes it too; closing brings the interrupted
+// game back.
+class AboutWindow : public SkinDialog {
+    Q_OBJECT
+public:
+    AboutWindow(DialogContext& context, QWidget* parent = nullptr);
+
+    // Hides the game, shows the window modally and returns once it is closed.
+    void showAbout();
+    void closeAbout();
+
+    QWidget* closeArea() const { return m_close; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+
+private:
+    QWidget* m_close;
+};
+
+}  // namespace tavora

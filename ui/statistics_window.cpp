@@ -1,0 +1,159 @@
+#include "ui/statistics_window.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "game/program_state.h"
+#include "ui/dialog_rules.h"
+#include "ui/messages.h"
+#include "ui/texts.h"
+#include "ui/window_layout.h"
+#include "widgets/image_view.h"
+#include "widgets/skin_label.h"
+
+namespace tavora {
+namespace {
+
+constexpr int kResultLeft = 8;
+
+// Rows of the dropped-down package box, as low as the caption font allows.
+class FixedRowHeight : public QStyledItemDelegate {
+public:
+    FixedRowHeight(int height, QObject* parent) : QStyledItemDelegate(parent), m_height(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), m_height);
+    }
+
+private:
+    int m_height;
+};
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(DialogContext& context, QWidget* parent)
+    : SkinDialog(context, QStringLiteral("Tavora statistics"), kStatisticsSize,
+                 SkinSlot::Statistics, parent) {
+    // The box sits in a white panel smaller than itself, which cuts off its
+    // frame and its own arrow: the picture's arrow stands in for it.
+    m_boxPanel = new QWidget(this);
+    m_boxPanel->setGeometry(kStatisticsBoxPanel);
+    m_boxPanel->setAutoFillBackground(true);
+    QPalette white = m_boxPanel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Button, Qt::white);
+    white.setColor(QPalette::Text, Qt::black);
+    white.setColor(QPalette::ButtonText, Qt::black);
+    m_boxPanel->setPalette(white);
+
+    m_box = new QComboBox(m_boxPanel);
+    m_box->setGeometry(kStatisticsBox);
+    m_box->setEditable(false);
+    m_box->setFont(captionFont());
+    m_box->setPalette(white);
+    m_box->setMaxVisibleItems(kStatisticsBoxVisibleItems);
+    m_box->setItemDelegate(new FixedRowHeight(kStatisticsBoxItemHeight, m_box));
+    connect(m_box, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!m_filling && index >= 0) {
+            showPackage(m_box->itemText(index));
+        }
+    });
+
+    m_results = new ImageView(this, kStatisticsResults);
+    m_dropDown = addButtonArea(kStatisticsDropDown, [this] { dropDown(); });
+    m_close = addButtonArea(kStatisticsClose, [this] { closeStatistics(); });
+    showPackage(QString());
+}
+
+QWidget* StatisticsWindow::resultsSurface() const {
+    return m_results;
+}
+
+QRect StatisticsWindow::resultRow(int i) {
+    return QRect(0, kTextRowHeight * i + kTextTop, kStatisticsResults.width(), kTextRowHeight);
+}
+
+void StatisticsWindow::showStatistics(int selectCurrent) {
+    QCoreApplication::processEvents();
+    const ProgramState& state = m_context.state;
+    if (state.statistics.empty()) {
+        showMessage(messageText(MessageCode::EmptyStatistics, state.settings));
+        return;
+    }
+    const QStringList names = statisticsPackageNames(state.statistics);
+    int index = 0;
+    QString filter = names.front();
+    if (selectCurrent == 1) {
+        filter = state.game.currentPackageName;
+        index = indexOfNoCase(names, filter);
+    }
+    m_filling = true;
+    m_box->clear();
+    m_box->addItems(names);
+    m_box->setCurrentIndex(index);
+    m_filling = false;
+    showPackage(filter);
+    placeBesideMain(kStatisticsOffset);
+    m_box->setFocus();
+    exec();
+}
+
+void StatisticsWindow::closeStatistics() {
+    if (isVisible()) {
+        closeAndShowBoard();
+    }
+}
+
+void StatisticsWindow::reject() {
+    closeStatistics();
+}
+
+void StatisticsWindow::dropDown() {
+    if (m_box->count() > 1) {
+        m_box->showPopup();
+    }
+}
+
+void StatisticsWindow::showPackage(const QString& packageName) {
+    m_filter = packageName;
+    m_shown = resultsFor(m_context.state.statistics, packageName);
+    if (m_shown.size() > static_cast<size_t>(kStatisticsMaxRows)) {
+        m_shown.resize(kStatisticsMaxRows);
+    }
+
+    QImage canvas(kStatisticsResults.size(), QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    const QFont font = captionFont();
+    const QFontMetrics metrics(font);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (size_t i = 0; i < m_shown.size(); ++i) {
+        // Texts hang from the row's top edge, as they are measured.
+        const int baseline = resultRow(static_cast<int>(i)).top() + metrics.ascent();
+        const QString time = QString::number(m_shown[i].time);
+        painter.drawText(QPoint(kResultLeft, baseline), m_shown[i].playerName);
+        painter.drawText(QPoint(kStatisticsTimeRight - metrics.horizontalAdvance(time), baseline),
+                         time);
+    }
+    painter.end();
+    m_results->setImage(std::move(canvas));
+}
+
+void StatisticsWindow::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    if (isAltF4(event)) {
+        return;
+    }
+    if (isEnter(event) || event->key() == Qt::Key_Escape) {
+        closeStatistics();
+        return;
+    }
+    event->ignore();
+}
+
+}  // namespace tavora

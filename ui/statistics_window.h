@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QStringList>
+
+#include "data/statistics_record.h"
+#include "ui/skin_dialog.h"
+
+class QComboBox;
+
+namespace tavora {
+
+// Shows the results of one finished package at a time, fastest first; a
+// drop-down box over the picture chooses the package. The box lists every
+// package name once, ignoring letter case; the results are those stored
+// under exactly the chosen name. The best fourteen show (the fifteenth row
+// lies just past the bottom edge); there is no scrolling.
+//
+// Closed by its Close area, Enter or Escape, which bring the interrupted
+// game back.
+class StatisticsWindow : public SkinDialog {
+    Q_OBJECT
+public:
+    StatisticsWindow(DialogContext& context, QWidget* parent = nullptr);
+
+    // Opens the window modally on the first package of the box, or with
+    // selectCurrent 1 on the package in play (after it has been finished).
+    // With no statistics at all it shows a message instead.
+    void showStatistics(int selectCurrent);
+    // Closes the window and brings the interrupted game back.
+    void closeStatistics();
+
+    // The package whose results are shown.
+    const QString& filter() const { return m_filter; }
+    // The results drawn, in order (at most fifteen).
+    const StatisticsList& shownResults() const { return m_shown; }
+    // The row of result i on the results surface: names start at x = 8,
+    // times end at x = 180.
+    static QRect resultRow(int i);
+
+    // The controls by their roles, for tests.
+    QComboBox* packageBox() const { return m_box; }
+    QWidget* boxPanel() const { return m_boxPanel; }
+    QWidget* dropDownArea() const { return m_dropDown; }
+    QWidget* closeArea() const { return m_close; }
+    QWidget* resultsSurface() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+
+private:
+    void dropDown();
+    void showPackage(const QString& packageName);
+
+    QWidget* m_boxPanel;
+    QComboBox* m_box;
+    QWidget* m_dropDown;
+    QWidget* m_close;
+    ImageView* m_results;
+    QString m_filter;
+    StatisticsList m_shown;
+    bool m_filling = false;
+};
+
+}  // namespace tavora

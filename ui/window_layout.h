@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// Sizes, places and colours of the game menu and the dialog windows. Places
+// of windows are offsets from the main window's top-left corner; places of
+// controls are relative to their window.
+namespace tavora {
+
+// ---- Game menu ------------------------------------------------------------
+
+inline constexpr QPoint kGameMenuOffset(55, 55);
+inline constexpr QPoint kHelpMenuOffset(113, 55);
+inline constexpr QSize kGameMenuSize(153, 121);
+inline constexpr QSize kHelpMenuSize(153, 122);
+inline constexpr QSize kMenuPageSize(153, 122);
+
+inline constexpr QColor kMenuNormalColour(0, 0, 0);
+inline constexpr QColor kMenuHoverColour(128, 128, 128);
+inline constexpr QColor kMenuCurrentLanguageColour(210, 210, 210);
+
+// Entries are 121 x 13 unless stated; separators are 121 x 16.
+inline constexpr QRect kMenuNewPlayer(16, 11, 121, 13);
+inline constexpr QRect kMenuContinue(16, 26, 121, 13);
+inline constexpr QRect kMenuRandomBoard(16, 41, 121, 13);
+inline constexpr QRect kMenuSeparatorGame1(16, 47, 121, 16);
+inline constexpr QRect kMenuStatistics(16, 63, 121, 13);
+inline constexpr QRect kMenuSettings(16, 78, 121, 13);
+inline constexpr QRect kMenuSeparatorGame2(16, 83, 121, 16);
+inline constexpr QRect kMenuClose(16, 99, 121, 13);
+inline constexpr QRect kMenuHelp(16, 12, 121, 13);
+inline constexpr QRect kMenuSeparatorHelp1(16, 20, 121, 16);
+inline constexpr QRect kMenuHomePage(16, 39, 121, 13);
+inline constexpr QRect kMenuAbout(16, 53, 121, 13);
+inline constexpr QRect kMenuSeparatorHelp2(16, 60, 121, 16);
+inline constexpr QRect kMenuLanguageLabel(16, 76, 121, 13);
+inline constexpr QRect kMenuPolish(32, 88, 94, 13);
+inline constexpr QRect kMenuEnglish(32, 99, 94, 13);
+
+inline constexpr auto kMenuSeparatorCaption = "____________________";  // 20 underscores
+
+// ---- List panels ------------------------------------------------------------
+
+inline constexpr int kTextRowHeight = 16;
+inline constexpr int kTextVisibleRows = 14;
+inline constexpr int kTextLeft = 8;  // a row's text starts here
+inline constexpr int kTextTop = 2;   // below the row's top
+inline constexpr int kPieceSetRowHeight = 45;
+inline constexpr int kPieceSetVisibleRows = 3;
+// Scrolling with the mouse buttons never moves by more than this many rows.
+inline constexpr int kListSmallChangeMaximum = 5;
+
+// ---- New player window ------------------------------------------------------
+
+inline constexpr QSize kNewPlayerSize(633, 430);
+inline constexpr QPoint kNewPlayerOffset(85, 107);
+inline constexpr QRect kNewPlayerName(355, 111, 201, 16);
+inline constexpr QRect kNewPlayerConfirm(496, 385, 81, 17);
+inline constexpr QRect kNewPlayerCancel(371, 386, 69, 17);
+inline constexpr QRect kNewPlayerListClip(63, 111, 169, 226);
+inline constexpr QRect kNewPlayerListBar(240, 112, 16, 225);
+
+// ---- Continue window ----------------------------------------------------
+
+inline constexpr QSize kContinueSize(290, 430);
+inline constexpr QPoint kContinueOffset(85, 107);
+inline constexpr QRect kContinueConfirm(160, 379, 81, 17);
+inline constexpr QRect kContinueCancel(38, 379, 69, 17);
+inline constexpr QRect kContinueListClip(45, 105, 169, 225);
+inline constexpr QRect kContinueListBar(224, 104, 16, 225);
+
+// ---- Statistics window --------------------------------------------------
+
+inline constexpr QSize kStatisticsSize(288, 429);
+inline constexpr QPoint kStatisticsOffset(254, 110);
+inline constexpr QRect kStatisticsClose(160, 379, 81, 17);
+inline constexpr QRect kStatisticsDropDown(230, 62, 17, 17);
+// The package box lies in a white panel that cuts off its frame and arrow,
+// so that only its text shows over the picture.
+inline constexpr QRect kStatisticsBoxPanel(45, 62, 156, 17);
+inline constexpr QRect kStatisticsBox(-3, -2, 178, 21);
+inline constexpr int kStatisticsBoxItemHeight = 13;
+inline constexpr int kStatisticsBoxVisibleItems = 20;
+inline constexpr QRect kStatisticsResults(44, 104, 197, 225);
+inline constexpr int kStatisticsTimeRight = 180;  // times end here
+inline constexpr int kStatisticsMaxRows = 15;
+
+// ---- About and congratulations windows ------------------------------------
+
+inline constexpr QSize kAboutSize(304, 266);
+inline constexpr QPoint kAboutOffset(350, 148);
+inline constexpr QRect kAboutClose(202, 220, 65, 17);
+
+inline constexpr QSize kCongratulationsSize(263, 297);
+inline constexpr QPoint kCongratulationsOffset(333, 138);
+inline constexpr QRect kCongratulationsClose(136, 254, 89, 16);
+// 18 pixels wider than the classic 182: in the sans-serif face the windows
+// write with, the closing sentence of the summary would be cut short.
+inline constexpr QRect kCongratulationsText(40, 120, 200, 96);
+
+}  // namespace tavora
