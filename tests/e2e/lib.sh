@@ -17,35 +17,30 @@ fail() {
     exit 1
 }
 
-# start_display WIDTH HEIGHT: starts Xvfb on a free display and exports DISPLAY
-# once a client can connect to it. Xvfb picks the display number itself;
-# another test run starting its own server at the same moment can win the
-# race for it, so a server that cannot be reached is replaced.
+# start_display WIDTH HEIGHT: starts Xvfb on a display of its own and exports
+# DISPLAY once a client can connect to it. The number is drawn at random from
+# a high range, so test runs started side by side do not race for the first
+# free display; a number already taken is simply drawn again.
 start_display() {
-    local width=$1 height=$2 fdfile pid number
-    for _ in 1 2 3 4 5; do
-        fdfile=$(mktemp)
-        Xvfb -displayfd 9 -screen 0 "${width}x${height}x24" -nolisten tcp 9>"$fdfile" 2>/dev/null &
+    local width=$1 height=$2 pid number
+    for _ in $(seq 10); do
+        number=$((RANDOM % 800 + 100))
+        [ -e "/tmp/.X${number}-lock" ] && continue
+        # -noreset: by default the server resets when its last client leaves,
+        # and a client connecting during the reset is refused.
+        Xvfb ":$number" -screen 0 "${width}x${height}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
         pid=$!
         for _ in $(seq 100); do
-            [ -s "$fdfile" ] && break
+            if xdpyinfo -display ":$number" >/dev/null 2>&1; then
+                E2E_PIDS+=("$pid")
+                export DISPLAY=":$number"
+                export QT_QPA_PLATFORM=xcb
+                unset WAYLAND_DISPLAY
+                return 0
+            fi
+            kill -0 "$pid" 2>/dev/null || break
             sleep 0.05
         done
-        number=$(head -n1 "$fdfile")
-        rm -f "$fdfile"
-        if [ -n "$number" ]; then
-            for _ in $(seq 50); do
-                if xdpyinfo -display ":$number" >/dev/null 2>&1; then
-                    E2E_PIDS+=("$pid")
-                    export DISPLAY=":$number"
-                    export QT_QPA_PLATFORM=xcb
-                    unset WAYLAND_DISPLAY
-                    return 0
-                fi
-                kill -0 "$pid" 2>/dev/null || break
-                sleep 0.1
-            done
-        fi
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done

@@ -15,6 +15,7 @@ log=$(mktemp)
 
 "$driver" >"$log" 2>&1 &
 pid=$!
+trap 'status=$?; [ $status -ne 0 ] && { echo "--- the driver said:"; cat "$log"; }; e2e_cleanup' EXIT
 E2E_PIDS+=("$pid")
 
 main=$(wait_window '^Tavora$' 15) || fail "main window did not appear"

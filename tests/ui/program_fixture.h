@@ -13,6 +13,7 @@
 #include "game/program.h"
 #include "platform/window_place.h"
 #include "tests/support/memory_storage.h"
+#include "tests/support/package_folder.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_sound.h"
@@ -81,8 +82,13 @@ inline Package packageOf(const QString& name, int boards) {
 class ProgramFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The program needs a package file to start; the tests then lay out
+        // the packages they want in memory.
+        putPackage(folder.path(), QStringLiteral("start.dat"), smallPackage());
         program = std::make_unique<Program>(state, messages, sound, storage, folder.path());
         program->start();
+        state.packages.clear();
+        messages.shown.clear();
     }
 
     void TearDown() override { program.reset(); }
