@@ -8,7 +8,7 @@ const char kAuthor[] = "Tarnel";
 // Small outlines cut into three or four pieces: a first look at the game.
 PackagePlan firstSteps() {
     return {
-        "pierwsze_kroki.txt",
+        "1_pierwsze_kroki.txt",
         "Pierwsze kroki",
         kAuthor,
         1101,
@@ -107,7 +107,7 @@ PackagePlan firstSteps() {
 // Middle-sized outlines in five to eight pieces.
 PackagePlan forThePatient() {
     return {
-        "dla_wytrwalych.txt",
+        "2_dla_wytrwalych.txt",
         "Dla wytrwałych",
         kAuthor,
         2202,
@@ -250,7 +250,7 @@ PackagePlan forThePatient() {
 // Large outlines in nine and ten pieces.
 PackagePlan masterful() {
     return {
-        "mistrzowskie.txt",
+        "3_mistrzowskie.txt",
         "Mistrzowskie",
         kAuthor,
         3303,
