@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QUrl>
 
@@ -45,6 +47,9 @@ Program::Program(ProgramState& state, Messages& messages, Sound& sound, Storage&
       m_executableFolder(std::move(executableFolder)),
       m_appDataFolder(applicationDataFolder()),
       m_play(state, *this) {
+    // Dates in the players and statistics files follow the regional
+    // settings, read once.
+    m_state.shortDateFormat = QLocale::system().dateFormat(QLocale::ShortFormat);
     // The main window comes first; the board bitmaps are made with it.
     m_mainWindow = std::make_unique<MainWindow>();
     m_gridTiles = builtinJpeg(QStringLiteral("siatka"));
@@ -142,6 +147,12 @@ void Program::initMainWindow() {
 
     m_state.players.clear();
     m_state.statistics.clear();
+    if (QFileInfo::exists(m_state.folders.playersFile)) {
+        m_storage.readPlayers();
+    }
+    if (QFileInfo::exists(m_state.folders.statisticsFile)) {
+        m_storage.readStatistics();
+    }
     m_state.random.seed(
         static_cast<std::mt19937::result_type>(QDateTime::currentMSecsSinceEpoch()));
 }
@@ -190,9 +201,11 @@ void Program::showSkin() {
 }
 
 void Program::quitGame() {
-    // Progress since the last write (a solved board) is not lost.
-    if (m_state.game.playersDirty) {
-        m_storage.writePlayers();
+    // Elsewhere a failed write is tried again at the next occasion; at the
+    // end there is none, so the user is told before the progress is lost.
+    if (m_state.game.playersDirty && !m_storage.writePlayers()) {
+        m_messages.showWarning(
+            fileNotWrittenMessage(m_state.folders.playersFile, m_state.settings.languageCode));
     }
     QCoreApplication::exit(0);
 }

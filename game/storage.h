@@ -17,6 +17,11 @@ public:
     // Writes the players list; on success the list is no longer dirty.
     virtual bool writePlayers() = 0;
     virtual bool writeStatistics() = 0;
+    // At start: replace the players or statistics list with what the file
+    // holds. False when the file was damaged (the list then holds what could
+    // be read). Storage without files reads nothing.
+    virtual bool readPlayers() { return true; }
+    virtual bool readStatistics() { return true; }
 };
 
 }  // namespace tavora

@@ -105,6 +105,40 @@ done)
 check "validate names every unreadable row" 1 "$expected_rows" -- validate "$work/damaged.dat"
 check "build refuses an unknown kind" 2 '' -- build "$fixtures/package.dat" "$work/x.dat"
 
+# Players and statistics files: dumped in the form build takes, and built
+# back byte for byte as the game writes the same values (the game's own
+# writer is checked against the same files by the data tests).
+data_fixtures=$(cd "$(dirname "$0")/../data/fixtures" && pwd)
+for kind in players statistics; do
+    check "dump a $kind file" 0 "$(cat "$fixtures/$kind.json")" -- dump "$data_fixtures/$kind.dat"
+    check "build a $kind file" 0 '' -- build "$fixtures/$kind.json" "$work/$kind.dat"
+    if ! cmp -s "$data_fixtures/$kind.dat" "$work/$kind.dat"; then
+        echo "FAIL build does not write the $kind file as the game does"
+        failures=$((failures + 1))
+    fi
+done
+# Dates are kept as their stored text, whatever they say.
+sed 's/"2012-03-15"/"15.03.2012"/; s/"last": "2024-05-06"/"last": "nie wiem"/' \
+    "$fixtures/players.json" >"$work/dates.json"
+"$tool" build "$work/dates.json" "$work/dates.dat"
+check "stored date texts come back as they are" 0 "$(cat "$work/dates.json")" -- dump "$work/dates.dat"
+# A count above the players present: the players there, and a damaged file.
+"$tool" encipher 5 >"$work/five"
+iconv -f UTF-16LE -t UTF-8 <"$data_fixtures/players.dat" | tail -c +4 |
+    sed "s|<Ilosc>[^<]*</Ilosc>|<Ilosc>$(cat "$work/five")</Ilosc>|" >"$work/overstated.dat"
+check "dump a players file that says it holds more" 1 "$(cat "$fixtures/players.json")" -- dump "$work/overstated.dat"
+check_stderr_line "dump an overstated players file: message" "Gracz3 is missing"
+printf '{"kind":"players","players":[{"name":"日本","package":"P","board":0,"time":0,"date":""}],"last":""}' >"$work/foreign.json"
+check "build refuses a name the file cannot store" 2 '' -- build "$work/foreign.json" "$work/x.dat"
+check_stderr_line "build refuses a name: message" "Windows-1250"
+printf '{"kind":"statistics","entries":[{"package":"P","player":"A","time":3000000000,"date":""}],"last":""}' >"$work/big.json"
+check "build refuses a time beyond 32 bits" 2 '' -- build "$work/big.json" "$work/x.dat"
+check_stderr_line "build refuses a time: message" "time is not a 32-bit integer"
+if [ -e "$work/x.dat" ]; then
+    echo "FAIL a refused build wrote its file"
+    failures=$((failures + 1))
+fi
+
 for command in "" digest encipher decipher dump build pack-package validate config pak; do
     # shellcheck disable=SC2086
     if ! "$tool" $command --help | grep -q "Usage: tavora-data"; then

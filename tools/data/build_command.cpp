@@ -10,6 +10,12 @@ int runBuild(const QStringList& args, QTextStream& out, QTextStream& err) {
         "Writes a data file from its JSON description, in the form dump prints:\n"
         "  {\"kind\":\"package\",\"name\":...,\"author\":...,\n"
         "   \"boards\":[{\"name\":...,\"rows\":[ten stored row texts]}]}\n"
+        "  {\"kind\":\"players\",\"players\":[{\"name\",\"package\",\"board\",\"time\",\n"
+        "   \"date\"}],\"last\":...}\n"
+        "  {\"kind\":\"statistics\",\"entries\":[{\"package\",\"player\",\"time\",\"date\"}],\n"
+        "   \"last\":...}\n"
+        "Dates are written as given, as the stored text. A players or statistics file\n"
+        "comes out byte for byte as the game writes the same values.\n"
         "Exit status: 0 written; 2 the description cannot be read or is not one of\n"
         "these kinds, or OUT cannot be written.\n";
     if (wantsHelp(args)) {
@@ -35,8 +41,14 @@ int runBuild(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (kind == "package") {
         return buildPackage(description, args[1], err);
     }
+    if (kind == "players") {
+        return buildPlayers(description, args[1], err);
+    }
+    if (kind == "statistics") {
+        return buildStatistics(description, args[1], err);
+    }
     err << "tavora-data: unknown kind \"" << QString::fromStdString(kind)
-        << "\" (expected \"package\")\n";
+        << "\" (expected \"package\", \"players\" or \"statistics\")\n";
     return 2;
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "data/package_file.h"
+#include "data/players_file.h"
+#include "data/statistics_file.h"
 
 // The commands of the data tool, each group in a file of its own.
 namespace tavora::tool {
@@ -36,5 +38,17 @@ int runValidate(const QStringList& args, QTextStream& out, QTextStream& err);
 json packageToJson(const StoredPackage& package);
 std::optional<StoredPackage> packageFromJson(const json& description, QString& error);
 int buildPackage(const json& description, const QString& outPath, QTextStream& err);
+
+// list_commands.cpp
+// The JSON forms of the players and statistics files, as dump prints them
+// and build takes them; dates are their stored texts:
+// {"kind":"players","players":[{"name","package","board","time","date"}],"last"}
+// {"kind":"statistics","entries":[{"package","player","time","date"}],"last"}
+json playersToJson(const StoredPlayers& file);
+std::optional<StoredPlayers> playersFromJson(const json& description, QString& error);
+json statisticsToJson(const StoredStatistics& file);
+std::optional<StoredStatistics> statisticsFromJson(const json& description, QString& error);
+int buildPlayers(const json& description, const QString& outPath, QTextStream& err);
+int buildStatistics(const json& description, const QString& outPath, QTextStream& err);
 
 }  // namespace tavora::tool

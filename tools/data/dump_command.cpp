@@ -3,6 +3,8 @@
 
 #include "data/field_cipher.h"
 #include "data/package_file.h"
+#include "data/players_file.h"
+#include "data/statistics_file.h"
 #include "data/xml_document.h"
 #include "tools/data/commands.h"
 
@@ -59,7 +61,10 @@ int runDump(const QStringList& args, QTextStream& out, QTextStream& err) {
         "Usage: tavora-data dump FILE\n"
         "Prints a data file as JSON with every value deciphered. A package prints as\n"
         "{\"kind\":\"package\",\"name\",\"author\",\"boards\":[{\"name\",\"rows\"}]},\n"
-        "the form build takes. Any other file prints its XML tree: an array of\n"
+        "the form build takes; so do the players and statistics files:\n"
+        "{\"kind\":\"players\",\"players\":[{\"name\",\"package\",\"board\",\"time\",\"date\"}],\n"
+        "\"last\"} and {\"kind\":\"statistics\",\"entries\":[{\"package\",\"player\",\"time\",\n"
+        "\"date\"}],\"last\"}, dates as stored. Any other file prints its XML tree: an array of\n"
         "{\"name\", \"value\", \"children\"} in document order; a value that cannot be\n"
         "deciphered is null, its stored text in \"stored\".\n"
         "Exit status: 0 read whole; 1 damaged (the part read is printed);\n"
@@ -81,6 +86,28 @@ int runDump(const QStringList& args, QTextStream& out, QTextStream& err) {
         err << "tavora-data: cannot read " << path << ": " << document.loadError() << '\n';
         return 2;
     }
+    // The players and statistics files print in the form build takes back.
+    const auto printList = [&](const json& form, const ListFileRead& read) {
+        out << QString::fromStdString(form.dump(2)) << '\n';
+        if (read.damaged()) {
+            out.flush();
+            err << "tavora-data: " << path << " is damaged (" << read.problem
+                << "); the part read is shown\n";
+            return 1;
+        }
+        return 0;
+    };
+    if (document.root().childByName(QStringLiteral("Gracze")) != nullptr) {
+        StoredPlayers players;
+        const ListFileRead read = readStoredPlayers(path, players);
+        return printList(playersToJson(players), read);
+    }
+    if (document.root().childByName(QStringLiteral("Statystyka")) != nullptr) {
+        StoredStatistics statistics;
+        const ListFileRead read = readStoredStatistics(path, statistics);
+        return printList(statisticsToJson(statistics), read);
+    }
+
     // A package prints in the form build takes back; anything else as its tree.
     std::optional<json> shown;
     if (document.root().childByName(QStringLiteral("Zestaw")) != nullptr) {

@@ -1,0 +1,124 @@
+#include "data/list_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "data/field_cipher.h"
+#include "data/package_file.h"
+
+namespace tavora {
+namespace {
+
+// More backups of one file than anyone keeps; past this, none is made.
+constexpr int kMaxBackups = 1000;
+
+// Whether two files hold the same bytes, read in pieces.
+bool sameContents(const QString& a, const QString& b) {
+    QFile first(a);
+    QFile second(b);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly) ||
+        !second.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    constexpr qint64 kChunk = 1 << 16;
+    while (!first.atEnd()) {
+        const QByteArray left = first.read(kChunk);
+        if (left.isEmpty() || left != second.read(kChunk)) {
+            return false;
+        }
+    }
+    return second.atEnd();
+}
+
+}  // namespace
+
+QString StoredValueReader::text(const XmlNode* parent, QStringView name) {
+    const XmlNode* node = parent != nullptr ? parent->childByName(name) : nullptr;
+    if (node == nullptr) {
+        return {};
+    }
+    std::optional<QString> plain = tryDecipherField(node->text());
+    if (!plain) {
+        damage(QStringLiteral("the value of %1 cannot be deciphered").arg(name));
+        return {};
+    }
+    return *plain;
+}
+
+std::optional<int32_t> StoredValueReader::number(const XmlNode* parent, QStringView name) {
+    const QString plain = text(parent, name);
+    std::optional<int32_t> value = parseStoredInteger(plain);
+    if (!value) {
+        damage(plain.isEmpty() ? QStringLiteral("%1 is missing").arg(name)
+                               : QStringLiteral("%1 is not a number").arg(name));
+    }
+    return value;
+}
+
+void StoredValueReader::damage(QString problem) {
+    if (!m_damaged) {
+        m_damaged = true;
+        m_problem = std::move(problem);
+    }
+}
+
+ListFileRead StoredValueReader::result() const {
+    return {m_damaged ? ListFileState::Damaged : ListFileState::Whole, m_problem};
+}
+
+std::optional<StoredValueReader> loadListFile(const QString& path, XmlDocument& document) {
+    if (!document.loadFromFile(path) && document.loadStatus() == XmlLoadStatus::FileMissing) {
+        return std::nullopt;
+    }
+    StoredValueReader reader;
+    if (document.loadStatus() != XmlLoadStatus::Ok) {
+        reader.damage(document.loadError());
+    }
+    return reader;
+}
+
+XmlNode* addElement(XmlNode& parent, const QString& name) {
+    return parent.addChild(std::make_unique<XmlNode>(name));
+}
+
+void addValue(XmlNode& parent, const QString& name, QStringView plain) {
+    addElement(parent, name)->setText(encipherField(plain));
+}
+
+QString backupPath(const QString& path, int number) {
+    return number == 0 ? path + QStringLiteral(".bak")
+                       : path + QStringLiteral(".%1.bak").arg(number);
+}
+
+std::optional<QString> keepDamagedFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir()) {
+        return std::nullopt;
+    }
+    if (info.size() == 0) {
+        return path;
+    }
+    for (int n = 0; n < kMaxBackups; ++n) {
+        const QString backup = backupPath(path, n);
+        if (QFileInfo::exists(backup)) {
+            if (sameContents(path, backup)) {
+                return backup;  // this very file was kept before
+            }
+            continue;
+        }
+        if (QFile::copy(path, backup)) {
+            return backup;
+        }
+        // A file that cannot be read cannot be copied, but it can still be
+        // kept from being written over by moving it aside. Any other failure
+        // (a full disk) leaves it where it is, to be tried again.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) && QFile::rename(path, backup)) {
+            return backup;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace tavora

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <optional>
+
+#include "data/xml_document.h"
+
+// What the players and statistics files share: how a read went, reading
+// their enciphered values, and keeping a damaged file before it is ever
+// written over.
+namespace tavora {
+
+enum class ListFileState {
+    Missing,  // no such file: the list is empty and nothing is wrong
+    Whole,    // read to the end without a fault
+    Damaged,  // something was wrong; what could be read is in the list
+};
+
+struct ListFileRead {
+    ListFileState state = ListFileState::Missing;
+    QString problem;  // the first thing found wrong, one line
+    bool damaged() const { return state == ListFileState::Damaged; }
+};
+
+// Reads the values of one list file and remembers the first problem met.
+// Lookups never create elements, so a hostile count builds nothing.
+class StoredValueReader {
+public:
+    // The deciphered text of parent's child `name`; empty when it is
+    // missing. A value that does not decipher reads as empty and counts as
+    // damage, but reading goes on.
+    QString text(const XmlNode* parent, QStringView name);
+    // The stored number of parent's child `name`; no value (and damage)
+    // when it is missing or not a number.
+    std::optional<int32_t> number(const XmlNode* parent, QStringView name);
+
+    void damage(QString problem);
+    bool damaged() const { return m_damaged; }
+    // The outcome: Whole, or Damaged with the first problem.
+    ListFileRead result() const;
+
+private:
+    bool m_damaged = false;
+    QString m_problem;
+};
+
+// Loads a list file into the document. No value when there is no file;
+// otherwise a reader that already knows of a fault in the file itself (one
+// that cannot be read, is too large or is not well formed; the elements read
+// before a syntax fault stay usable).
+std::optional<StoredValueReader> loadListFile(const QString& path, XmlDocument& document);
+
+// Writing: appends an element, and an element holding a value enciphered.
+// Appending (not a lookup that creates) keeps writing linear; the names a
+// writer appends are all different, so the result is the same.
+XmlNode* addElement(XmlNode& parent, const QString& name);
+void addValue(XmlNode& parent, const QString& name, QStringView plain);
+
+// The name the n-th backup of a file takes: PATH.bak, then PATH.1.bak,
+// PATH.2.bak and so on.
+QString backupPath(const QString& path, int number);
+
+// Keeps the file as found beside it, under the first backup name not yet
+// taken, never over an earlier backup; a backup that already holds the same
+// bytes is kept as it is instead of making another. A file that cannot be
+// copied (it cannot be read) is moved aside. Answers the backup's path, or
+// no value when none could be made (or there is no file). An empty file
+// holds nothing to keep and answers its own path.
+std::optional<QString> keepDamagedFile(const QString& path);
+
+}  // namespace tavora

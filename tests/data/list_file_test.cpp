@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "data/list_file.h"
+
+namespace tavora {
+namespace {
+
+class KeepDamagedFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("Gracze.dat"));
+
+    void put(const QString& file, const QByteArray& bytes) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+    }
+    static QByteArray contents(const QString& file) {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<unreadable>");
+    }
+};
+
+TEST_F(KeepDamagedFileTest, EachDamagedFileGetsABackupOfItsOwnNeverOverAnEarlierOne) {
+    put(path, "first");
+    EXPECT_EQ(keepDamagedFile(path), path + QStringLiteral(".bak"));
+    put(path, "second");
+    EXPECT_EQ(keepDamagedFile(path), path + QStringLiteral(".1.bak"));
+    put(path, "third");
+    EXPECT_EQ(keepDamagedFile(path), path + QStringLiteral(".2.bak"));
+    EXPECT_EQ(contents(path + QStringLiteral(".bak")), "first");
+    EXPECT_EQ(contents(path + QStringLiteral(".1.bak")), "second");
+    EXPECT_EQ(contents(path + QStringLiteral(".2.bak")), "third");
+    EXPECT_EQ(contents(path), "third");  // the file itself stays in place
+
+    // The same damaged file found again, start after start, is kept once.
+    put(path, "second");
+    EXPECT_EQ(keepDamagedFile(path), path + QStringLiteral(".1.bak"));
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".3.bak")));
+}
+
+TEST_F(KeepDamagedFileTest, NothingToKeepMakesNoBackup) {
+    EXPECT_FALSE(keepDamagedFile(path));
+    put(path, "");
+    EXPECT_EQ(keepDamagedFile(path), path);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".bak")));
+}
+
+TEST_F(KeepDamagedFileTest, AFileThatCannotBeReadIsMovedAside) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "the superuser reads any file";
+    }
+    put(path, "locked");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    EXPECT_EQ(keepDamagedFile(path), path + QStringLiteral(".bak"));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    QFile::setPermissions(path + QStringLiteral(".bak"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(contents(path + QStringLiteral(".bak")), "locked");
+}
+
+}  // namespace
+}  // namespace tavora
