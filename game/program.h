@@ -54,8 +54,8 @@ public:
     // the current language (LanguageOnly). Faults fall back to the built-in
     // skin with a message.
     void loadSkin(SkinLoadMode mode);
-    // Applies the piece set named by the settings (after the settings
-    // window's choice); the pieces of a board in play are repainted.
+    // Applies the piece set named by the settings; the pieces of a board in
+    // play are repainted.
     void loadPieceSet(PieceSetLoadMode mode);
     // After a language switch: the skin's pictures that carry words, in the
     // new language.
