@@ -84,6 +84,7 @@ void SettingsWindow::drawLists() {
         m_firstVisibleSkin = 1;
     } else {
         m_right->hide();
+        m_firstVisibleSkin = 0;
     }
     m_left->hide();
 
@@ -94,6 +95,10 @@ void SettingsWindow::drawLists() {
     }
     m_pieceSets->setRows(static_cast<int>(rows->size()), [rows](QPainter& painter, int r, int top) {
         const PieceSetRow& row = (*rows)[static_cast<size_t>(r)];
+        // A row keeps to its own height, as a column of the strip to its width.
+        painter.save();
+        painter.setClipRect(QRect(0, top, painter.device()->width(), kPieceSetRowHeight),
+                            Qt::IntersectClip);
         if (!row.preview.isNull()) {
             painter.drawImage(kPieceSetPreviewAt + QPoint(0, top), row.preview);
         }
@@ -103,6 +108,7 @@ void SettingsWindow::drawLists() {
         painter.drawText(QRect((kPieceSetNameWidth - width) / 2, top + kPieceSetNameTop, width + 1,
                                metrics.height()),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, row.name);
+        painter.restore();
     });
     m_pieceSets->drawList();
 }
