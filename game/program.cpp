@@ -17,6 +17,7 @@
 #include "game/storage.h"
 #include "game/window_rules.h"
 #include "look/appearance_loader.h"
+#include "look/settings_window.h"
 #include "platform/builtin_resources.h"
 #include "platform/program_folder.h"
 #include "platform/shell.h"
@@ -176,6 +177,8 @@ bool Program::loadAppearanceAtStart() {
         m_quitRequested = true;
         return false;
     }
+    // The settings window shows the lists as they were built.
+    m_settings->drawLists();
     m_appearanceLoader->loadSkin(SkinLoadMode::StartUp);
     m_appearanceLoader->loadPieceSet(PieceSetLoadMode::StartUp);
     return true;
@@ -341,6 +344,7 @@ void Program::createDialogs() {
     m_statistics = new StatisticsWindow(*m_dialogContext, main);
     m_about = new AboutWindow(*m_dialogContext, main);
     m_congratulations = new CongratulationsWindow(*m_dialogContext, main);
+    m_settings = new SettingsWindow(*m_dialogContext, *m_appearanceLoader, main);
     connect(m_congratulations, &CongratulationsWindow::resultRecorded, this,
             [this] { m_statistics->showStatistics(1); });
 }
@@ -450,7 +454,8 @@ void Program::carryOutMenuEntry(MenuEntry entry) {
 void Program::openSettings() {
     m_play.hideBoard();
     QCoreApplication::processEvents();
-    m_play.showBoard();
+    // Both ways out bring the board back.
+    m_settings->showSettings();
 }
 
 void Program::applyLanguage() {

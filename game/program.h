@@ -21,6 +21,7 @@ class MenuWindow;
 class Messages;
 class NewPlayerWindow;
 class PieceWindow;
+class SettingsWindow;
 class Sound;
 class StatisticsWindow;
 class Storage;
@@ -53,8 +54,8 @@ public:
     // the current language (LanguageOnly). Faults fall back to the built-in
     // skin with a message.
     void loadSkin(SkinLoadMode mode);
-    // Applies the piece set named by the settings (after the settings
-    // window's choice); the pieces of a board in play are repainted.
+    // Applies the piece set named by the settings; the pieces of a board in
+    // play are repainted.
     void loadPieceSet(PieceSetLoadMode mode);
     // After a language switch: the skin's pictures that carry words, in the
     // new language.
@@ -79,6 +80,7 @@ public:
     StatisticsWindow& statisticsWindow() { return *m_statistics; }
     AboutWindow& aboutWindow() { return *m_about; }
     CongratulationsWindow& congratulationsWindow() { return *m_congratulations; }
+    SettingsWindow& settingsWindow() { return *m_settings; }
     PieceWindow& pieceWindow(int n);
     Play& play() { return m_play; }
     Appearance& appearance() { return *m_appearance; }
@@ -144,6 +146,7 @@ private:
     StatisticsWindow* m_statistics = nullptr;
     AboutWindow* m_about = nullptr;
     CongratulationsWindow* m_congratulations = nullptr;
+    SettingsWindow* m_settings = nullptr;
 };
 
 }  // namespace tavora

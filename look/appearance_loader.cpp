@@ -109,7 +109,25 @@ void AppearanceLoader::loadPieceSet(PieceSetLoadMode) {
         look.pieceSetIndex = 0;
         m_messages.showWarning(text);
     }
-    if (look.pieceSetIndex < 1) {
+    applyPieceSetRow();
+}
+
+void AppearanceLoader::loadPieceSetRow(int row) {
+    AppearanceState& look = m_state.appearance;
+    if (row < 0 || row >= static_cast<int>(look.pieceSetList.size())) {
+        loadBuiltInTiles();
+        return;
+    }
+    look.pieceSetIndex = row;
+    m_state.settings.pieceSetName = look.pieceSetList[static_cast<size_t>(row)].name;
+    applyPieceSetRow();
+}
+
+void AppearanceLoader::applyPieceSetRow() {
+    AppearanceState& look = m_state.appearance;
+    Settings& settings = m_state.settings;
+    if (look.pieceSetIndex < 1 ||
+        look.pieceSetIndex >= static_cast<int>(look.pieceSetList.size())) {
         loadBuiltInTiles();
         return;
     }

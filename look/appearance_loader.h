@@ -36,10 +36,18 @@ public:
     // read or is smaller than 320 x 32 gives message 16 and the built-in set.
     // An archive that lacks its tile strip entry leaves the tiles as they are.
     void loadPieceSet(PieceSetLoadMode mode);
+    // Applies row `row` of the piece-set list, as the settings window's
+    // choice: the row itself, not the first of its name, so of two sets with
+    // one name the one chosen is applied. Its name becomes the settings'
+    // piece-set name; faults as for loadPieceSet. A row outside the list
+    // gives the built-in set.
+    void loadPieceSetRow(int row);
 
 private:
     void loadBuiltInSkin();
     void loadBuiltInTiles();
+    // Applies the row of state.appearance.pieceSetIndex.
+    void applyPieceSetRow();
 
     ProgramState& m_state;
     Appearance& m_appearance;

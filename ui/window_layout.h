@@ -101,4 +101,32 @@ inline constexpr QRect kCongratulationsClose(136, 254, 89, 16);
 // write with, the closing sentence of the summary would be cut short.
 inline constexpr QRect kCongratulationsText(40, 120, 200, 96);
 
+// ---- Settings window --------------------------------------------------------
+
+inline constexpr QSize kSettingsSize(614, 506);
+inline constexpr QPoint kSettingsOffset(153, 91);
+inline constexpr QRect kSettingsAccept(484, 459, 81, 17);
+inline constexpr QRect kSettingsCancel(380, 457, 69, 17);
+// The skin strip shows through this white viewport; its columns are 140
+// pixels wide, so three and a bit of the fourth are in view.
+inline constexpr QRect kSkinStripViewport(88, 88, 441, 137);
+inline constexpr int kSkinColumnWidth = 140;
+inline constexpr int kSkinVisibleColumns = 3;
+inline constexpr QPoint kSkinPreviewAt(10, 5);  // in the column
+inline constexpr int kSkinNameTop = 105;
+inline constexpr int kSkinAuthorTop = 118;
+inline constexpr int kSkinAuthorMaxLength = 20;
+// A column's frame, right and bottom edges exclusive.
+inline constexpr int kSkinFrameLeft = 1;
+inline constexpr int kSkinFrameTop = 2;
+inline constexpr int kSkinFrameRight = 139;
+inline constexpr int kSkinFrameBottom = 135;
+inline constexpr QRect kSkinArrowLeft(40, 184, 33, 49);
+inline constexpr QRect kSkinArrowRight(536, 184, 33, 49);
+inline constexpr QRect kPieceSetListClip(53, 321, 236, 135);
+inline constexpr QRect kPieceSetListBar(304, 320, 16, 141);
+inline constexpr QPoint kPieceSetPreviewAt(20, 6);  // below the row's top
+inline constexpr int kPieceSetNameTop = 24;         // below the row's top
+inline constexpr int kPieceSetNameWidth = 200;      // the name is centred in this
+
 }  // namespace tavora

@@ -393,6 +393,30 @@ TEST_F(AppearanceLoaderTest, ASetWithoutItsTileEntryKeepsTheTilesWithoutAMessage
     EXPECT_EQ(appearance.pieceTiles(), redTiles);
 }
 
+TEST_F(AppearanceLoaderTest, ARowIsAppliedItselfNotTheFirstSetOfItsName) {
+    addPieceSet("a.puz", {{"about.txt", "Name=Twin\r\nFile=t.jpg"},
+                          {"t.jpg", test::plainJpeg(320, 32, kRed)}});
+    addPieceSet("b.puz", {{"about.txt", "Name=Twin\r\nFile=t.jpg"},
+                          {"t.jpg", test::plainJpeg(320, 32, kBlue)}});
+    addPieceSet("c.puz", {{"about.txt", "Name=Twin\r\nFile=t.jpg"}, {"t.jpg", brokenJpeg()}});
+    startWith("Black", "Twin");
+    ASSERT_EQ(state.appearance.pieceSetIndex, 1);
+
+    loader.loadPieceSetRow(2);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(state.appearance.pieceSetIndex, 2);
+    EXPECT_EQ(state.settings.pieceSetName, "Twin");
+    EXPECT_TRUE(test::nearColour(appearance.pieceTiles().pixel(5, 5), kBlue));
+
+    // A faulty row is reported, though the first of its name is sound.
+    loader.loadPieceSetRow(3);
+    EXPECT_EQ(messages.texts(), QStringList({"Plik puzzla Twin został usunięty lub jest "
+                                             "uszkodzony.\rWczytano puzzle podstawowe."}));
+    EXPECT_EQ(state.appearance.pieceSetIndex, 0);
+    EXPECT_EQ(state.settings.pieceSetName, "Klasyk");
+    EXPECT_EQ(appearance.pieceTiles(), builtinJpeg("but35"));
+}
+
 // ---- Frame colour --------------------------------------------------------
 
 TEST(FrameColour, ShowsPlainColoursAsTheyAreAndSystemColoursFromThePalette) {

@@ -5,6 +5,7 @@
 
 #include "game/piece_rules.h"
 #include "game/piece_window.h"
+#include "look/settings_window.h"
 #include "platform/window_place.h"
 #include "tests/ui/program_fixture.h"
 #include "ui/about_window.h"
@@ -267,7 +268,14 @@ TEST_F(MenuProgramTest, CloseWritesUnsavedProgressOnlyWhenThereIsSome) {
 }
 
 TEST_F(MenuProgramTest, SettingsHideTheGameWhileOpenAndBringItBack) {
+    ModalDriver driver;
+    driver.whenOpen<SettingsWindow>([this](SettingsWindow& settings) {
+        EXPECT_FALSE(boardShows());
+        EXPECT_FALSE(program->pieceWindow(2).isVisible());
+        sendKey(&settings, Qt::Key_Escape);
+    });
     choose(MenuEntry::Settings);
+    EXPECT_TRUE(driver.done());
     EXPECT_TRUE(boardShows());
     EXPECT_TRUE(program->pieceWindow(2).isVisible());
 }

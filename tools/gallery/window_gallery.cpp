@@ -15,8 +15,11 @@
 #include "game/program.h"
 #include "game/program_state.h"
 #include "game/storage.h"
+#include "look/settings_window.h"
+#include "look/skin_strip.h"
 #include "platform/sound.h"
 #include "platform/window_place.h"
+#include "tools/gallery/window_shot.h"
 #include "ui/about_window.h"
 #include "ui/congratulations_window.h"
 #include "ui/continue_window.h"
@@ -81,13 +84,7 @@ public:
 
     // The main window with `window` drawn over it where it opens.
     void save(QWidget& window, const QString& name) {
-        MainWindow& main = m_program.mainWindow();
-        QImage canvas = main.grab().toImage();
-        QPainter painter(&canvas);
-        const WindowPlace* place = window.findChild<WindowPlace*>();
-        const QPoint at = (place != nullptr ? place->place() : window.pos()) - main.place().place();
-        painter.drawImage(at, window.grab().toImage());
-        painter.end();
+        const QImage canvas = shots::mainWithWindow(m_program, window);
         const QString path = m_folder + QLatin1Char('/') + name + QStringLiteral(".png");
         if (!canvas.save(path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -185,6 +182,13 @@ int main(int argc, char* argv[]) {
         gallery.whileOpen(
             about, [&] { about.showAbout(); },
             [&] { gallery.save(about, QStringLiteral("about") + suffix); });
+        SettingsWindow& settings = program.settingsWindow();
+        gallery.whileOpen(
+            settings, [&] { settings.showSettings(); },
+            [&] {
+                settings.skinStrip().choose(settings.skinStrip().count() - 1);
+                gallery.save(settings, QStringLiteral("settings") + suffix);
+            });
         CongratulationsWindow& congratulations = program.congratulationsWindow();
         gallery.whileOpen(
             congratulations, [&] { congratulations.showCongratulations(); },

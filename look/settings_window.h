@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ui/skin_dialog.h"
+
+namespace tavora {
+
+class AppearanceLoader;
+class ImageView;
+class ListPanel;
+class SkinStrip;
+
+// Chooses the skin and the piece set. The skins stand side by side in a
+// strip scrolled a column at a time by two arrows (shown only while there is
+// somewhere to go), the piece sets in a list with a scroll bar; the chosen
+// skin and set are framed in the frame colour of the skin in use.
+//
+// Accepting applies what changed (a skin by its row; a piece set by its row
+// too, so of two sets with one name the one chosen is applied) and brings
+// the interrupted game back; a skin or set that fails falls back to the
+// built-in one with a message. Cancelling applies nothing. The strip keeps
+// its scroll offset and the list its scroll position from one showing to
+// the next; every showing frames the skin and the set in use.
+//
+// Keys: Enter accepts, Escape cancels, Alt+F4 does nothing, as do all
+// others.
+class SettingsWindow : public SkinDialog {
+    Q_OBJECT
+public:
+    SettingsWindow(DialogContext& context, AppearanceLoader& loader, QWidget* parent = nullptr);
+
+    // Takes the skins and piece sets from the program's lists, once they are
+    // listed: the strip from its first column, the list from its top.
+    void drawLists();
+
+    // Shows the window modally beside the main window, the skin and set in
+    // use framed; returns once it is closed.
+    void showSettings();
+
+    void acceptSettings();
+    void cancelSettings();
+
+    // Scroll the strip by one column, as the arrows do.
+    void scrollSkinsRight();
+    void scrollSkinsLeft();
+
+    // The controls by their roles, for tests.
+    SkinStrip& skinStrip() const { return *m_strip; }
+    QWidget* skinViewport() const { return m_viewport; }
+    ListPanel& pieceSetList() const { return *m_pieceSets; }
+    ImageView* leftArrow() const { return m_left; }
+    ImageView* rightArrow() const { return m_right; }
+    QWidget* acceptArea() const { return m_accept; }
+    QWidget* cancelArea() const { return m_cancel; }
+    // The 1-based number of the leftmost column while the arrows are in use;
+    // 0 with three skins or fewer.
+    int firstVisibleSkin() const { return m_firstVisibleSkin; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+
+private:
+    ImageView* makeArrow(QRect geometry, SkinSlot picture);
+
+    AppearanceLoader& m_loader;
+    QWidget* m_viewport;
+    SkinStrip* m_strip;
+    ListPanel* m_pieceSets;
+    ImageView* m_left;
+    ImageView* m_right;
+    QWidget* m_accept;
+    QWidget* m_cancel;
+    int m_firstVisibleSkin = 0;
+};
+
+}  // namespace tavora

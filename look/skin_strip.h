@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+namespace tavora {
+
+// What a column of the skin strip shows.
+struct SkinColumn {
+    QImage preview;  // drawn unscaled; may be null
+    QString name;
+    QString author;  // only its first 20 characters are shown
+};
+
+// The skins of the settings window side by side, one 140-pixel column each:
+// the preview, the name and the author on white, and a one-pixel frame
+// around the chosen column. The strip is as wide as its columns (and at
+// least as wide as the viewport it lies in), so every column can be shown
+// and chosen; the owner scrolls it by whole columns.
+//
+// A press of any mouse button on a column chooses it; a press right of the
+// last column changes nothing.
+class SkinStrip : public QWidget {
+    Q_OBJECT
+public:
+    // Made inside `viewport`, at its left edge.
+    explicit SkinStrip(QWidget* viewport);
+
+    void setColumns(std::vector<SkinColumn> columns);
+    int count() const { return static_cast<int>(m_columns.size()); }
+
+    // Moves the frame to `column`; columns outside the strip are ignored.
+    void choose(int column);
+    int chosen() const { return m_chosen; }
+    // The colour of the frame; taken by the owner when it is shown.
+    void setFrameColour(QColor colour);
+    QColor frameColour() const { return m_frameColour; }
+
+    // Puts `column` at the viewport's left edge.
+    void scrollTo(int column);
+    int firstShownColumn() const;
+
+    // The column under strip coordinate x (which may lie past the last one).
+    static int columnAt(int x);
+    // The frame of a column, in strip coordinates.
+    static QRect frameRect(int column);
+
+signals:
+    void chosenChanged(int column);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    std::vector<SkinColumn> m_columns;
+    int m_chosen = 0;
+    QColor m_frameColour = Qt::black;
+};
+
+}  // namespace tavora

@@ -1,0 +1,205 @@
+// Screenshots for the README: the game as it shows on screen, rendered
+// offscreen from a program folder (the build tree, or an installed
+// share/tavora) in English with the built-in skin and piece set.
+//
+//   tavora-screenshots OUTPUT-FOLDER [PROGRAM-FOLDER]
+//
+// Writes main-window.png (a board in play, a few pieces on the grid),
+// new-player.png and settings.png (each over the main window). The user's
+// own settings are neither read nor touched.
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#include "data/package_file.h"
+#include "game/piece_rules.h"
+#include "game/storage.h"
+#include "look/settings_window.h"
+#include "look/skin_strip.h"
+#include "platform/sound.h"
+#include "tools/gallery/window_shot.h"
+#include "ui/dialog_rules.h"
+#include "ui/list_panel.h"
+#include "ui/messages.h"
+#include "ui/new_player_window.h"
+
+namespace tavora {
+namespace {
+
+// Reads the packages of the program folder; writes nothing.
+class ReadOnlyStorage : public Storage {
+public:
+    bool readPackage(const QString& filePath, Package& into) override {
+        return tavora::readPackage(filePath, into);
+    }
+    bool writePlayers() override { return true; }
+    bool writeStatistics() override { return true; }
+};
+
+// A message means the program folder is not what the pictures need.
+class PrintedMessages : public Messages {
+public:
+    WarningResult showWarning(const QString& text, WarningButtons, WarningIcon) override {
+        std::fprintf(stderr, "message: %s\n", qPrintable(QString(text).replace('\r', ' ')));
+        ++count;
+        return WarningResult::Close;
+    }
+    int count = 0;
+};
+
+// The board shown: the fifth of "Mistrzowskie" (nine pieces), or the first
+// board of the first package when that is not there.
+constexpr auto kShownPackage = "Mistrzowskie";
+constexpr int kShownBoard = 4;
+// Pieces laid on their places on the grid; the others wait beside it.
+constexpr int kPlacedPieces[] = {1, 3, 4, 7};
+
+class Screenshots {
+public:
+    Screenshots(Program& program, QString folder)
+        : m_program(program), m_folder(std::move(folder)) {}
+
+    void save(const QImage& picture, const char* name) {
+        const QString path = m_folder + QLatin1Char('/') + QLatin1String(name);
+        // Opaque and packed as tightly as the writer can: the pictures are
+        // kept in the repository.
+        if (!picture.convertToFormat(QImage::Format_RGB888).save(path, "PNG", 0)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            m_failed = true;
+        }
+    }
+
+    // Runs `steps` once `open` has shown its modal window, then closes it.
+    void whileOpen(QDialog& window, const std::function<void()>& open,
+                   std::function<void()> steps) {
+        QTimer::singleShot(50, &window, [&window, steps = std::move(steps)] {
+            steps();
+            window.QDialog::done(QDialog::Rejected);
+        });
+        open();
+    }
+
+    // A player game at the shown board, a few pieces dragged onto the grid.
+    bool playBoard() {
+        ProgramState& state = m_program.state();
+        if (state.packages.empty()) {
+            return false;
+        }
+        size_t chosen = 0;
+        for (size_t i = 0; i < state.packages.size(); ++i) {
+            if (state.packages[i].name == QLatin1String(kShownPackage)) {
+                chosen = i;
+            }
+        }
+        const QString path = state.packages[chosen].filePath;
+        Package package;
+        if (!readPackage(path, package) || package.boards.empty()) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+            return false;
+        }
+        const int board = std::min<int>(kShownBoard, static_cast<int>(package.boards.size()) - 1);
+        state.players.push_back({QStringLiteral("Ann"), package.name, board, 0, {}});
+        enterPlayerGame(state.game, path, std::move(package), 0, board, 754);
+        m_program.play().startBoard(board);
+        QCoreApplication::processEvents();
+
+        // Dragged as the player would: pressed, moved and dropped.
+        const QPoint main = m_program.mainWindow().place().place();
+        for (const int n : kPlacedPieces) {
+            const PieceRecord& piece = state.game.piece(n);
+            if (!piece.used) {
+                continue;
+            }
+            const QPoint from = m_program.pieceWindow(n).place().place();
+            const QPoint to = cellPosition({piece.targetColumn, piece.targetRow}, main);
+            const QPoint grip = pieceRegionRects(piece).front().center();
+            m_program.play().piecePress(n, from + grip, false);
+            m_program.play().pieceDrag(n, to + grip);
+            m_program.play().pieceDrop(n);
+        }
+        m_program.play().clockTick();
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    bool failed() const { return m_failed; }
+
+private:
+    Program& m_program;
+    QString m_folder;
+    bool m_failed = false;
+};
+
+}  // namespace
+}  // namespace tavora
+
+int main(int argc, char* argv[]) {
+    using namespace tavora;
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: tavora-screenshots OUTPUT-FOLDER [PROGRAM-FOLDER]\n");
+        return 2;
+    }
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    }
+    // A data folder of its own: the user's settings would change the
+    // pictures, and the program writes its defaults there.
+    QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+    QApplication application(argc, argv);
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const QString programFolder =
+        argc == 3 ? QString::fromLocal8Bit(argv[2]) : QCoreApplication::applicationDirPath();
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        return 1;
+    }
+
+    ProgramState state;
+    PrintedMessages messages;
+    SilentSound sound;
+    ReadOnlyStorage storage;
+    Program program(state, messages, sound, storage, programFolder);
+    program.start();
+    QCoreApplication::processEvents();
+    if (program.quitRequested() || messages.count > 0) {
+        std::fprintf(stderr, "%s is no program folder the game can start from\n",
+                     qPrintable(programFolder));
+        return 1;
+    }
+    state.settings.languageCode = QStringLiteral("ang");
+    program.applyLanguage();
+    program.reloadLanguagePictures();
+    QCoreApplication::processEvents();
+
+    Screenshots shots(program, folder);
+    NewPlayerWindow& newPlayer = program.newPlayerWindow();
+    shots.whileOpen(
+        newPlayer, [&] { newPlayer.showNewPlayer(); },
+        [&] {
+            newPlayer.nameField()->setText(QStringLiteral("Ann"));
+            newPlayer.packageList().select(std::min<int>(1, newPlayer.packageList().count() - 1));
+            shots.save(shots::mainWithWindow(program, newPlayer), "new-player.png");
+        });
+
+    // The first skin and piece set from files chosen, as a player would.
+    SettingsWindow& settings = program.settingsWindow();
+    shots.whileOpen(
+        settings, [&] { program.openSettings(); },
+        [&] {
+            settings.skinStrip().choose(1);
+            settings.pieceSetList().select(1);
+            shots.save(shots::mainWithWindow(program, settings), "settings.png");
+        });
+
+    if (!shots.playBoard()) {
+        return 1;
+    }
+    shots.save(shots::mainWithPieces(program), "main-window.png");
+    return shots.failed() ? 1 : 0;
+}
