@@ -121,4 +121,74 @@ std::optional<QString> keepDamagedFile(const QString& path) {
     return std::nullopt;
 }
 
+namespace {
+
+const QString kCount = QStringLiteral("Ilosc");
+const QString kLast = QStringLiteral("Last");
+
+QString recordElement(const ListFileLayout& layout, qsizetype index) {
+    return layout.record + QString::number(index);
+}
+
+void buildListDocument(XmlDocument& document, const ListFileLayout& layout, size_t count,
+                       const QString& last, const ListRecordWriter& writeRecord) {
+    document.setUnicode(true);
+    XmlNode* root = addElement(document.root(), layout.root);
+    addValue(*root, kCount, QString::number(count));
+    for (size_t i = 0; i < count; ++i) {
+        writeRecord(*addElement(*root, recordElement(layout, static_cast<qsizetype>(i))), i);
+    }
+    addValue(*root, kLast, last);
+}
+
+}  // namespace
+
+ListFileRead readListFile(
+    const QString& path, const ListFileLayout& layout, QString& last,
+    const std::function<bool(StoredValueReader&, const XmlNode&)>& readRecord) {
+    XmlDocument document;
+    std::optional<StoredValueReader> reader = loadListFile(path, document);
+    if (!reader) {
+        return {};
+    }
+    const XmlNode* root = document.root().childByName(layout.root);
+    last = reader->text(root, kLast);
+    const std::optional<int32_t> count = reader->number(root, kCount);
+    if (!count) {
+        return reader->result();
+    }
+    if (*count < 0) {
+        reader->damage(QStringLiteral("Ilosc is negative"));
+        return reader->result();
+    }
+    for (int32_t i = 0; i < *count; ++i) {
+        const XmlNode* element = root->childByName(recordElement(layout, i));
+        if (element == nullptr) {
+            reader->damage(QStringLiteral("%1 is missing").arg(recordElement(layout, i)));
+            return reader->result();
+        }
+        if (!readRecord(*reader, *element)) {
+            return reader->result();
+        }
+    }
+    if (root->childByName(recordElement(layout, *count)) != nullptr) {
+        reader->damage(QStringLiteral("more %1 follow than Ilosc says").arg(layout.what));
+    }
+    return reader->result();
+}
+
+QByteArray listFileBytes(const ListFileLayout& layout, size_t count, const QString& last,
+                         const ListRecordWriter& writeRecord) {
+    XmlDocument document;
+    buildListDocument(document, layout, count, last, writeRecord);
+    return document.toFileBytes();
+}
+
+bool writeListFile(const QString& path, const ListFileLayout& layout, size_t count,
+                   const QString& last, const ListRecordWriter& writeRecord, QString* error) {
+    XmlDocument document;
+    buildListDocument(document, layout, count, last, writeRecord);
+    return document.saveToFile(path, error);
+}
+
 }  // namespace tavora

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "data/xml_document.h"
@@ -57,6 +59,32 @@ std::optional<StoredValueReader> loadListFile(const QString& path, XmlDocument& 
 // writer appends are all different, so the result is the same.
 XmlNode* addElement(XmlNode& parent, const QString& name);
 void addValue(XmlNode& parent, const QString& name, QStringView plain);
+
+// The shape both list files share: a root element holding the number of
+// records, the records "<record>0", "<record>1", ... and the date the file
+// was written.
+struct ListFileLayout {
+    QString root;    // "Gracze", "Statystyka"
+    QString record;  // "Gracz", "Wpis"
+    QString what;    // how a problem names the records: "players", "entries"
+};
+
+// Reads a list file record by record, as many as it says it holds; the
+// stored number only bounds the reading. readRecord reads one record element
+// and answers false when it failed, which ends the reading there. `last` gets
+// the date the file says it was written.
+ListFileRead readListFile(
+    const QString& path, const ListFileLayout& layout, QString& last,
+    const std::function<bool(StoredValueReader&, const XmlNode&)>& readRecord);
+
+// The document of a list file of `count` records; writeRecord appends the
+// values of record i to its element.
+using ListRecordWriter = std::function<void(XmlNode&, size_t)>;
+QByteArray listFileBytes(const ListFileLayout& layout, size_t count, const QString& last,
+                         const ListRecordWriter& writeRecord);
+// Writes it atomically; on failure the old file is untouched.
+bool writeListFile(const QString& path, const ListFileLayout& layout, size_t count,
+                   const QString& last, const ListRecordWriter& writeRecord, QString* error);
 
 // The name the n-th backup of a file takes: PATH.bak, then PATH.1.bak,
 // PATH.2.bak and so on.

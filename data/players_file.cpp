@@ -5,96 +5,59 @@
 namespace tavora {
 namespace {
 
-const QString kRoot = QStringLiteral("Gracze");
-const QString kCount = QStringLiteral("Ilosc");
+const ListFileLayout kLayout{QStringLiteral("Gracze"), QStringLiteral("Gracz"),
+                             QStringLiteral("players")};
 const QString kName = QStringLiteral("Name");
 const QString kPackage = QStringLiteral("Zestaw");
 const QString kBoard = QStringLiteral("Plansza");
 const QString kTime = QStringLiteral("Czas");
 const QString kDate = QStringLiteral("Date");
-const QString kLast = QStringLiteral("Last");
 
-QString recordElement(qsizetype index) {
-    return QStringLiteral("Gracz") + QString::number(index);
-}
-
-void buildDocument(const StoredPlayers& file, XmlDocument& document) {
-    document.setUnicode(true);
-    XmlNode* root = addElement(document.root(), kRoot);
-    addValue(*root, kCount, QString::number(file.players.size()));
-    for (size_t i = 0; i < file.players.size(); ++i) {
+ListRecordWriter recordWriter(const StoredPlayers& file) {
+    return [&file](XmlNode& element, size_t i) {
         const StoredPlayer& player = file.players[i];
-        XmlNode* element = addElement(*root, recordElement(static_cast<qsizetype>(i)));
-        addValue(*element, kName, player.name);
-        addValue(*element, kPackage, player.packageName);
-        addValue(*element, kBoard, QString::number(player.boardIndex));
-        addValue(*element, kTime, QString::number(player.time));
-        addValue(*element, kDate, player.date);
-    }
-    addValue(*root, kLast, file.last);
+        addValue(element, kName, player.name);
+        addValue(element, kPackage, player.packageName);
+        addValue(element, kBoard, QString::number(player.boardIndex));
+        addValue(element, kTime, QString::number(player.time));
+        addValue(element, kDate, player.date);
+    };
 }
 
 }  // namespace
 
 ListFileRead readStoredPlayers(const QString& path, StoredPlayers& into) {
     into = StoredPlayers{};
-    XmlDocument document;
-    std::optional<StoredValueReader> reader = loadListFile(path, document);
-    if (!reader) {
-        return {};
-    }
-    const XmlNode* root = document.root().childByName(kRoot);
-    into.last = reader->text(root, kLast);
-    const std::optional<int32_t> count = reader->number(root, kCount);
-    if (!count) {
-        return reader->result();
-    }
-    if (*count < 0) {
-        reader->damage(QStringLiteral("Ilosc is negative"));
-        return reader->result();
-    }
-    // Record by record: the stored number only bounds the reading.
-    for (int32_t i = 0; i < *count; ++i) {
-        const XmlNode* element = root->childByName(recordElement(i));
-        if (element == nullptr) {
-            reader->damage(QStringLiteral("%1 is missing").arg(recordElement(i)));
-            return reader->result();
-        }
-        StoredPlayer player;
-        player.name = reader->text(element, kName);
-        player.packageName = reader->text(element, kPackage);
-        const std::optional<int32_t> board = reader->number(element, kBoard);
-        const std::optional<int32_t> time = board ? reader->number(element, kTime) : std::nullopt;
-        if (!time) {
-            // The failing record, filled up to the failing value, stays
-            // when it names a player.
-            player.boardIndex = board.value_or(0);
-            if (!player.name.isEmpty()) {
-                into.players.push_back(std::move(player));
-            }
-            return reader->result();
-        }
-        player.boardIndex = *board;
-        player.time = *time;
-        player.date = reader->text(element, kDate);
-        into.players.push_back(std::move(player));
-    }
-    if (root->childByName(recordElement(*count)) != nullptr) {
-        reader->damage(QStringLiteral("more players follow than Ilosc says"));
-    }
-    return reader->result();
+    return readListFile(path, kLayout, into.last,
+                        [&into](StoredValueReader& reader, const XmlNode& element) {
+                            StoredPlayer player;
+                            player.name = reader.text(&element, kName);
+                            player.packageName = reader.text(&element, kPackage);
+                            const std::optional<int32_t> board = reader.number(&element, kBoard);
+                            const std::optional<int32_t> time =
+                                board ? reader.number(&element, kTime) : std::nullopt;
+                            player.boardIndex = board.value_or(0);
+                            if (!time) {
+                                // The failing record, filled up to the failing
+                                // value, stays when it names a player.
+                                if (!player.name.isEmpty()) {
+                                    into.players.push_back(std::move(player));
+                                }
+                                return false;
+                            }
+                            player.time = *time;
+                            player.date = reader.text(&element, kDate);
+                            into.players.push_back(std::move(player));
+                            return true;
+                        });
 }
 
 QByteArray storedPlayersBytes(const StoredPlayers& file) {
-    XmlDocument document;
-    buildDocument(file, document);
-    return document.toFileBytes();
+    return listFileBytes(kLayout, file.players.size(), file.last, recordWriter(file));
 }
 
 bool writeStoredPlayers(const QString& path, const StoredPlayers& file, QString* error) {
-    XmlDocument document;
-    buildDocument(file, document);
-    return document.saveToFile(path, error);
+    return writeListFile(path, kLayout, file.players.size(), file.last, recordWriter(file), error);
 }
 
 StoredPlayer storedPlayer(const PlayerRecord& player, const QString& shortDateFormat) {

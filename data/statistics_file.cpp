@@ -5,88 +5,52 @@
 namespace tavora {
 namespace {
 
-const QString kRoot = QStringLiteral("Statystyka");
-const QString kCount = QStringLiteral("Ilosc");
+const ListFileLayout kLayout{QStringLiteral("Statystyka"), QStringLiteral("Wpis"),
+                             QStringLiteral("entries")};
 const QString kPackage = QStringLiteral("Zestaw");
 const QString kPlayer = QStringLiteral("Gracz");
 const QString kTime = QStringLiteral("Czas");
 const QString kDate = QStringLiteral("Date");
-const QString kLast = QStringLiteral("Last");
 
-QString entryElement(qsizetype index) {
-    return QStringLiteral("Wpis") + QString::number(index);
-}
-
-void buildDocument(const StoredStatistics& file, XmlDocument& document) {
-    document.setUnicode(true);
-    XmlNode* root = addElement(document.root(), kRoot);
-    addValue(*root, kCount, QString::number(file.entries.size()));
-    for (size_t i = 0; i < file.entries.size(); ++i) {
+ListRecordWriter recordWriter(const StoredStatistics& file) {
+    return [&file](XmlNode& element, size_t i) {
         const StoredStatisticsEntry& entry = file.entries[i];
-        XmlNode* element = addElement(*root, entryElement(static_cast<qsizetype>(i)));
-        addValue(*element, kPackage, entry.packageName);
-        addValue(*element, kPlayer, entry.playerName);
-        addValue(*element, kTime, QString::number(entry.time));
-        addValue(*element, kDate, entry.date);
-    }
-    addValue(*root, kLast, file.last);
+        addValue(element, kPackage, entry.packageName);
+        addValue(element, kPlayer, entry.playerName);
+        addValue(element, kTime, QString::number(entry.time));
+        addValue(element, kDate, entry.date);
+    };
 }
 
 }  // namespace
 
 ListFileRead readStoredStatistics(const QString& path, StoredStatistics& into) {
     into = StoredStatistics{};
-    XmlDocument document;
-    std::optional<StoredValueReader> reader = loadListFile(path, document);
-    if (!reader) {
-        return {};
-    }
-    const XmlNode* root = document.root().childByName(kRoot);
-    into.last = reader->text(root, kLast);
-    const std::optional<int32_t> count = reader->number(root, kCount);
-    if (!count) {
-        return reader->result();
-    }
-    if (*count < 0) {
-        reader->damage(QStringLiteral("Ilosc is negative"));
-        return reader->result();
-    }
-    for (int32_t i = 0; i < *count; ++i) {
-        const XmlNode* element = root->childByName(entryElement(i));
-        if (element == nullptr) {
-            reader->damage(QStringLiteral("%1 is missing").arg(entryElement(i)));
-            return reader->result();
-        }
-        StoredStatisticsEntry entry;
-        entry.packageName = reader->text(element, kPackage);
-        entry.playerName = reader->text(element, kPlayer);
-        const std::optional<int32_t> time = reader->number(element, kTime);
-        if (!time) {
-            if (!entry.packageName.isEmpty() || !entry.playerName.isEmpty()) {
-                into.entries.push_back(std::move(entry));
-            }
-            return reader->result();
-        }
-        entry.time = *time;
-        entry.date = reader->text(element, kDate);
-        into.entries.push_back(std::move(entry));
-    }
-    if (root->childByName(entryElement(*count)) != nullptr) {
-        reader->damage(QStringLiteral("more entries follow than Ilosc says"));
-    }
-    return reader->result();
+    return readListFile(path, kLayout, into.last,
+                        [&into](StoredValueReader& reader, const XmlNode& element) {
+                            StoredStatisticsEntry entry;
+                            entry.packageName = reader.text(&element, kPackage);
+                            entry.playerName = reader.text(&element, kPlayer);
+                            const std::optional<int32_t> time = reader.number(&element, kTime);
+                            if (!time) {
+                                if (!entry.packageName.isEmpty() || !entry.playerName.isEmpty()) {
+                                    into.entries.push_back(std::move(entry));
+                                }
+                                return false;
+                            }
+                            entry.time = *time;
+                            entry.date = reader.text(&element, kDate);
+                            into.entries.push_back(std::move(entry));
+                            return true;
+                        });
 }
 
 QByteArray storedStatisticsBytes(const StoredStatistics& file) {
-    XmlDocument document;
-    buildDocument(file, document);
-    return document.toFileBytes();
+    return listFileBytes(kLayout, file.entries.size(), file.last, recordWriter(file));
 }
 
 bool writeStoredStatistics(const QString& path, const StoredStatistics& file, QString* error) {
-    XmlDocument document;
-    buildDocument(file, document);
-    return document.saveToFile(path, error);
+    return writeListFile(path, kLayout, file.entries.size(), file.last, recordWriter(file), error);
 }
 
 StoredStatisticsEntry storedStatisticsEntry(const StatisticsRecord& entry,
