@@ -13,6 +13,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 
 start_display 1280 1024
+# The name typed below starts with Ż. Give it a key of its own before the game
+# starts: xdotool otherwise maps a spare key for it while typing, and the
+# game can see the key before it sees the new keyboard map.
+xmodmap -e "keycode 255 = Zabovedot zabovedot"
 start_wm
 export XDG_DATA_HOME=$(mktemp -d)
 data="$XDG_DATA_HOME/Tarnel/Tavora"
@@ -175,7 +179,7 @@ quit_game
 "$tool" dump "$data/Gracze.dat" >"$folder/players.json"
 [ "$(json_field "$folder/stat.json" '.entries | length')" = 1 ] || fail "the statistics hold no single entry"
 [ "$(json_field "$folder/stat.json" '.entries[0].player')" = "Żaneta" ] ||
-    fail "the result is not Żaneta's"
+    fail "the result is not Żaneta's: $(json_field "$folder/stat.json" '.entries[0].player')"
 [ "$(json_field "$folder/stat.json" '.entries[0].package')" = "Próba" ] ||
     fail "the result is not of the package played"
 [ "$(json_field "$folder/players.json" '.players | length')" = 0 ] ||
