@@ -1,5 +1,7 @@
 #include "platform/sound.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
@@ -14,8 +16,12 @@ const char* const kSoundNames[] = {"upadl", "runda", "koniec", "zle"};
 BuiltinSound::BuiltinSound() = default;
 
 void BuiltinSound::preload() {
-    if (m_effects[0] != nullptr) {
+    if (m_loaded) {
         return;
+    }
+    m_loaded = true;
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        return;  // nothing to play on: stay silent rather than fail four times
     }
     for (size_t i = 0; i < m_effects.size(); ++i) {
         auto effect = std::make_unique<QSoundEffect>();
@@ -34,6 +40,9 @@ void BuiltinSound::preloadSoon() {
 
 void BuiltinSound::play(SoundId sound) {
     preload();
+    if (m_effects[static_cast<size_t>(sound)] == nullptr) {
+        return;
+    }
     QSoundEffect& effect = *m_effects[static_cast<size_t>(sound)];
     if (effect.status() == QSoundEffect::Error) {
         return;

@@ -31,7 +31,8 @@ public:
     void preloadSoon();
 
 private:
-    std::array<std::unique_ptr<QSoundEffect>, 4> m_effects;
+    bool m_loaded = false;
+    std::array<std::unique_ptr<QSoundEffect>, 4> m_effects;  // empty without an audio device
 };
 
 // For a program run without sound.
