@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "game/main_window_layout.h"
 #include "game/play_constants.h"
 #include "platform/window_place.h"
 #include "widgets/image_view.h"
@@ -12,29 +13,7 @@
 namespace tavora {
 namespace {
 
-// Places of the controls, relative to their parents.
-constexpr QRect kBackground(0, 0, 900, 750);
-constexpr QRect kTitleStrip(8, 2, 593, 19);
-constexpr QRect kHelpButton(815, 2, 17, 17);
-constexpr QRect kMinimiseButton(847, 2, 17, 17);
-constexpr QRect kCloseButton(869, 3, 17, 17);
-constexpr QRect kMenuGamePolish(41, 34, 49, 16);
-constexpr QRect kMenuHelpPolish(103, 34, 49, 16);
-constexpr QRect kEnglishMenu(35, 31, 134, 18);
-constexpr QRect kMenuGameEnglish(8, 1, 49, 17);
-constexpr QRect kMenuHelpEnglish(64, 0, 57, 18);
-constexpr QRect kBoardPanel(26, 57, 844, 664);
-constexpr QRect kBoardCaption(160, 48, 249, 13);
-constexpr QRect kPlayer(25, 102, 85, 13);
-constexpr QRect kPackage(25, 131, 85, 13);
-constexpr QRect kRound(30, 159, 59, 13);
-constexpr QRect kTime(30, 189, 60, 13);
-constexpr QRect kGridFrame(315, 190, kGridImageSize, kGridImageSize);
-constexpr QRect kEnglishPanel(0, 0, 118, 231);
-constexpr QRect kPlayerEnglish(25, 102, 82, 13);
-constexpr QRect kPackageEnglish(25, 131, 78, 13);
-constexpr QRect kRoundEnglish(30, 159, 56, 13);
-constexpr QRect kTimeEnglish(30, 187, 60, 13);
+using namespace main_layout;
 
 constexpr int kGamePage = 1;
 constexpr int kHelpPage = 2;
