@@ -35,12 +35,6 @@ inline constexpr QRect kTime = main_layout::kTime;
 inline constexpr QRect kTimeEnglish = main_layout::kTimeEnglish;
 inline constexpr QRect kGrid = main_layout::kGridFrame;
 inline constexpr QRect kEnglishPanel = main_layout::kEnglishPanel;
-// Where pieces wait beside the grid (window left and top of piece n,
-// relative to the main window): columns left and right of the grid.
-inline constexpr int kPieceLeftColumn = 160;
-inline constexpr int kPieceMiddleColumn = 380;
-inline constexpr int kPieceRightColumn = 700;
-inline constexpr int kPieceRowPitch = 140;
 inline constexpr int kFirstCellLeft = tavora::kFirstCellLeft;  // grid cell (1,1) in the main window
 inline constexpr int kFirstCellTop = tavora::kFirstCellTop;
 inline constexpr int kCell = kCellPixels;

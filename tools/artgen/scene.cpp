@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "game/piece_rules.h"
 #include "tools/artgen/layout.h"
 #include "tools/artgen/paint_kit.h"
 #include "tools/artgen/pictures.h"
@@ -36,18 +37,8 @@ void drawPiece(QPainter& painter, const SampleBoard& board, int piece, QPoint to
     }
 }
 
-QPoint homeOf(int piece) {
-    if (piece <= 4) {
-        return {layout::kPieceLeftColumn, layout::kPieceRowPitch * piece};
-    }
-    if (piece == 5) {
-        return {layout::kPieceMiddleColumn, layout::kPieceRowPitch};
-    }
-    if (piece <= 9) {
-        return {layout::kPieceRightColumn, layout::kPieceRowPitch * (piece - 5)};
-    }
-    return {layout::kPieceMiddleColumn, 550};
-}
+// Where the game puts a piece when a board starts, in the main window.
+QPoint homeOf(int piece) { return pieceHome(piece, QPoint(0, 0)); }
 
 QPoint targetOf(const SampleBoard& board, int piece) {
     int minColumn = 10;
