@@ -13,6 +13,7 @@
 #include "tests/look/pak_test_support.h"
 #include "tests/support/memory_storage.h"
 #include "tests/support/package_folder.h"
+#include "tests/support/player_game.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_sound.h"
 #include "tests/support/test_jpeg.h"
@@ -63,21 +64,7 @@ protected:
         program->start();
     }
     // A board of two pieces in a player game.
-    void startBoard() {
-        Package package;
-        package.name = QStringLiteral("Zestaw");
-        BoardRecord board;
-        board.name = QStringLiteral("Próbna");
-        board.cells.at(3, 2) = 1;
-        board.cells.at(4, 2) = 1;
-        board.cells.at(5, 2) = 2;
-        package.boards.push_back(board);
-        state.game.packageInPlay = package;
-        state.players.push_back({QStringLiteral("Ala"), package.name, 0, 0, {}});
-        state.game.currentPlayerIndex = 0;
-        state.game.gameMode = kPlayerGame;
-        program->play().startBoard(0);
-    }
+    void startBoard() { startTwoPieceGame(state, program->play()); }
     QImage mainWindowShot() { return program->mainWindow().grab().toImage(); }
     // The middle of the first cell of piece n in its window.
     QRgb pieceCellPixel(int n) {

@@ -11,6 +11,7 @@
 #include "platform/builtin_resources.h"
 #include "platform/window_place.h"
 #include "tests/look/pak_test_support.h"
+#include "tests/support/player_game.h"
 #include "tests/support/test_jpeg.h"
 #include "tests/ui/program_fixture.h"
 #include "ui/appearance.h"
@@ -107,21 +108,7 @@ protected:
         ASSERT_FALSE(program->quitRequested()) << messages.texts().join('|').toStdString();
     }
     // A board of two pieces in a player game, so the window hides a game.
-    void startBoard() {
-        Package package;
-        package.name = QStringLiteral("Zestaw");
-        BoardRecord board;
-        board.name = QStringLiteral("Próbna");
-        board.cells.at(3, 2) = 1;
-        board.cells.at(4, 2) = 1;
-        board.cells.at(5, 2) = 2;
-        package.boards.push_back(board);
-        state.game.packageInPlay = package;
-        state.players.push_back({QStringLiteral("Ala"), package.name, 0, 0, {}});
-        state.game.currentPlayerIndex = 0;
-        state.game.gameMode = kPlayerGame;
-        program->play().startBoard(0);
-    }
+    void startBoard() { startTwoPieceGame(state, program->play()); }
 
     // Chooses "Settings" in the game menu and runs `steps` while the window
     // is open; the steps must close it.

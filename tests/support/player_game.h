@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include "game/play.h"
+#include "game/program_state.h"
+
+namespace tavora {
+
+// Puts a one-board package of two pieces into play for a new player "Ala",
+// as the new-player window would, and starts its board.
+inline void startTwoPieceGame(ProgramState& state, Play& play) {
+    Package package;
+    package.name = QStringLiteral("Zestaw");
+    BoardRecord board;
+    board.name = QStringLiteral("Próbna");
+    board.cells.fill(kEmptyCell);
+    board.cells.at(3, 2) = 1;
+    board.cells.at(4, 2) = 1;
+    board.cells.at(5, 2) = 2;
+    package.boards.push_back(board);
+    state.game.packageInPlay = package;
+    state.players.push_back({QStringLiteral("Ala"), package.name, 0, 0, {}});
+    state.game.currentPlayerIndex = static_cast<int32_t>(state.players.size()) - 1;
+    state.game.gameMode = kPlayerGame;
+    play.startBoard(0);
+}
+
+}  // namespace tavora
