@@ -103,10 +103,10 @@ bool readSmallFile(const QString& path, QByteArray& bytes) {
     return file.error() == QFileDevice::NoError;
 }
 
-void makeFolder(const QString& path) {
-    if (!QFileInfo(path).isDir()) {
-        QDir().mkdir(path);  // one level only; a failure shows when a file is written
-    }
+// Makes the folder with every missing folder above it: a fresh account may
+// not even have ~/.local/share yet. Answers whether the folder is there.
+bool makeFolder(const QString& path) {
+    return QFileInfo(path).isDir() || QDir().mkpath(path);
 }
 
 void setFiles(Folders& folders, const QString& dataFolder) {
@@ -134,9 +134,11 @@ bool resolveRedirected(Folders& folders, Settings& settings, std::mt19937& rando
     const QString base = valueOf(lines, QStringLiteral("ScDoFolderu"));
     const bool shared = valueOf(lines, QStringLiteral("Wspolnie")) == QLatin1String("Tak");
     folders.customDataFolder = base + QStringLiteral("/Tavora") + (shared ? QString() : computer);
-    makeFolder(base);
-    makeFolder(folders.customDataFolder);
-    setFiles(folders, folders.customDataFolder);
+    if (!makeFolder(folders.customDataFolder)) {
+        return false;
+    }
+    folders.dataFolder = folders.customDataFolder;
+    setFiles(folders, folders.dataFolder);
     return loadSettings(folders.configFile, settings, random);
 }
 
@@ -264,27 +266,31 @@ bool loadSettings(const QString& configFile, Settings& settings, std::mt19937& r
     return writeSettings(configFile, settings, random);
 }
 
-void ensureDefaultFolders(const QString& appDataFolder) {
-    makeFolder(appDataFolder + u'/' + QString::fromLatin1(kBrandFolder));
-    makeFolder(defaultDataFolder(appDataFolder));
+bool ensureDefaultFolders(const QString& appDataFolder) {
+    return makeFolder(defaultDataFolder(appDataFolder));
 }
 
-void resolveFolders(Folders& folders, Settings& settings, const QString& appDataFolder,
+bool resolveFolders(Folders& folders, Settings& settings, const QString& appDataFolder,
                     std::mt19937& random) {
     if (QFileInfo::exists(folders.programFolder + QString::fromLatin1(kRedirectFileName)) &&
         resolveRedirected(folders, settings, random)) {
-        return;
+        return true;
     }
     // The default arrangement; a "bad.ini" that could not be used keeps the
     // folder it named in customDataFolder, as before.
-    ensureDefaultFolders(appDataFolder);
-    setFiles(folders, defaultDataFolder(appDataFolder));
+    const bool made = ensureDefaultFolders(appDataFolder);
+    folders.dataFolder = defaultDataFolder(appDataFolder);
+    setFiles(folders, folders.dataFolder);
     loadSettings(folders.configFile, settings, random);
+    return made;
 }
 
 bool saveSettings(const Folders& folders, const Settings& settings, const QString& appDataFolder,
                   std::mt19937& random, QString* error) {
-    if (folders.customDataFolder.isEmpty()) {
+    // A folder that went away during the run is made again.
+    if (!folders.dataFolder.isEmpty()) {
+        makeFolder(folders.dataFolder);
+    } else if (folders.customDataFolder.isEmpty()) {
         ensureDefaultFolders(appDataFolder);
     }
     return writeSettings(folders.configFile, settings, random, error);

@@ -18,17 +18,19 @@ inline constexpr auto kRedirectFileName = "bad.ini";
 // The user's application data folder: $XDG_DATA_HOME, or ~/.local/share.
 QString applicationDataFolder();
 
-// Decides the data folder and the three file paths, creates the folders and
-// loads the settings. A "bad.ini" in the program folder moves the data
-// folder (to one shared folder, or one per computer); when it cannot be read
-// or its folder cannot take the configuration file, the default folder
-// under appDataFolder is used.
-void resolveFolders(Folders& folders, Settings& settings, const QString& appDataFolder,
+// Decides the data folder and the three file paths, creates the data folder
+// (with every missing folder above it) and loads the settings. A "bad.ini"
+// in the program folder moves the data folder (to one shared folder, or one
+// per computer); when it cannot be read or its folder cannot be made or
+// cannot take the configuration file, the default folder under
+// appDataFolder is used. False when the data folder chosen last is not
+// there and cannot be made: nothing can then be kept between runs.
+bool resolveFolders(Folders& folders, Settings& settings, const QString& appDataFolder,
                     std::mt19937& random);
 
-// Creates appDataFolder/Tarnel and appDataFolder/Tarnel/Tavora, one level
-// each, when missing. Failures show later, when a file cannot be written.
-void ensureDefaultFolders(const QString& appDataFolder);
+// Creates appDataFolder/Tarnel/Tavora with whatever folders above it are
+// missing; false when it is not there afterwards.
+bool ensureDefaultFolders(const QString& appDataFolder);
 
 // Reads the configuration file, or applies the defaults (and writes them at
 // once when there is no file). Answers false only when a missing file could

@@ -1,6 +1,7 @@
 #include "data/file_storage.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 
 #include "data/list_file.h"
@@ -20,6 +21,8 @@ bool keepIfDamaged(const ListFileRead& read, const QString& path) {
 // Before a write: a damaged file that could not be kept yet is kept now, or
 // not written over. One that has gone meanwhile needs no keeping.
 bool readyToWrite(bool& backupPending, const QString& path) {
+    // The data folder may have been taken away during the run.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     if (backupPending && (!QFileInfo::exists(path) || keepDamagedFile(path))) {
         backupPending = false;
     }

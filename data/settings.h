@@ -23,6 +23,7 @@ struct Settings {
 struct Folders {
     QString programFolder;
     QString customDataFolder;  // from bad.ini; empty when absent
+    QString dataFolder;        // where the three files below live, without a trailing '/'
     QString configFile;
     QString playersFile;
     QString statisticsFile;

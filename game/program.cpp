@@ -122,7 +122,9 @@ void Program::initMainWindow() {
     placeMainWindow();
     m_state.folders.programFolder = findProgramFolder(m_executableFolder);
     m_state.folders.customDataFolder.clear();
-    resolveFolders(m_state.folders, m_state.settings, m_appDataFolder, m_state.random);
+    if (!resolveFolders(m_state.folders, m_state.settings, m_appDataFolder, m_state.random)) {
+        reportMissingDataFolder();
+    }
     // Skins and piece sets, once the folders and the configuration are known
     // and before the captions. A damaged archive ends the program: nothing
     // more is set up and no further message is shown.
@@ -207,17 +209,33 @@ void Program::quitGame() {
     // Elsewhere a failed write is tried again at the next occasion; at the
     // end there is none, so the user is told before the progress is lost.
     if (m_state.game.playersDirty && !m_storage.writePlayers()) {
-        m_messages.showWarning(
-            fileNotWrittenMessage(m_state.folders.playersFile, m_state.settings.languageCode));
+        reportUnwrittenFile(m_state.folders.playersFile);
     }
     QCoreApplication::exit(0);
 }
 
 void Program::shutdown() {
     if (!saveSettings(m_state.folders, m_state.settings, m_appDataFolder, m_state.random)) {
-        m_messages.showWarning(
-            fileNotWrittenMessage(m_state.folders.configFile, m_state.settings.languageCode));
+        reportUnwrittenFile(m_state.folders.configFile);
     }
+}
+
+void Program::reportMissingDataFolder() {
+    m_dataFolderReported = true;
+    m_messages.showWarning(
+        dataFolderMissingMessage(m_state.folders.dataFolder, m_state.settings.languageCode));
+}
+
+void Program::reportUnwrittenFile(const QString& path) {
+    // Without its folder no file can be written: that is the cause to tell,
+    // once, not a full disk.
+    if (!m_state.folders.dataFolder.isEmpty() && !QFileInfo(m_state.folders.dataFolder).isDir()) {
+        if (!m_dataFolderReported) {
+            reportMissingDataFolder();
+        }
+        return;
+    }
+    m_messages.showWarning(fileNotWrittenMessage(path, m_state.settings.languageCode));
 }
 
 void Program::openHelp() {

@@ -89,6 +89,9 @@ public:
 
 private:
     void initMainWindow();
+    void reportMissingDataFolder();
+    // A user file could not be written at the end of the run.
+    void reportUnwrittenFile(const QString& path);
     bool loadAppearanceAtStart();
     void placeMainWindow();
     void createPieceWindows();
@@ -129,6 +132,7 @@ private:
     QString m_executableFolder;
     QString m_appDataFolder;  // the user's application data folder
     bool m_quitRequested = false;
+    bool m_dataFolderReported = false;  // the user was told it cannot be made
     RgbImage m_gridTiles;
     RgbImage m_gridCanvas;
     std::unique_ptr<Appearance> m_appearance;

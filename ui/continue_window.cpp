@@ -55,7 +55,7 @@ void ContinueWindow::confirm() {
     const QString filePath = state.packages[static_cast<size_t>(found)].filePath;
     Package package;
     if (!m_context.storage.readPackage(filePath, package)) {
-        showMessage(damagedPackageFileMessage(filePath, languageCode()));
+        showMessage(messageText(MessageCode::PackageUnreadable, state.settings));
         return;
     }
     switch (checkContinue(player, package)) {

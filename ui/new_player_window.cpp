@@ -82,7 +82,7 @@ void NewPlayerWindow::confirm() {
     const QString filePath = state.packages[static_cast<size_t>(chosen)].filePath;
     Package package;
     if (!m_context.storage.readPackage(filePath, package) || package.boards.empty()) {
-        showMessage(damagedPackageFileMessage(filePath, languageCode()));
+        showMessage(messageText(MessageCode::PackageUnreadable, state.settings));
         return;
     }
 

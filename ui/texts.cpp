@@ -250,4 +250,14 @@ QString fileNotWrittenMessage(const QString& path, const QString& languageCode) 
            QStringLiteral(".\rCheck that the disk is not full.");
 }
 
+QString dataFolderMissingMessage(const QString& folder, const QString& languageCode) {
+    const QChar quote(u'"');
+    if (isPolish(languageCode)) {
+        return QStringLiteral("Nie można utworzyć folderu danych ") + quote + folder + quote +
+               QStringLiteral(".\rPostępy gry nie zostaną zapisane.");
+    }
+    return QStringLiteral("Cannot create the data folder ") + quote + folder + quote +
+           QStringLiteral(".\rProgress will not be saved.");
+}
+
 }  // namespace tavora

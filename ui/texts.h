@@ -68,6 +68,9 @@ QString damagedPackageFileMessage(const QString& fileName, const QString& langua
 // A user file (configuration, players, statistics) could not be written at
 // program end; names the file with its folder, so the user can find it.
 QString fileNotWrittenMessage(const QString& path, const QString& languageCode);
+// The data folder (named with its whole path) is not there and cannot be
+// made, so nothing the player does can be kept.
+QString dataFolderMissingMessage(const QString& folder, const QString& languageCode);
 // Messages of the dialogs beyond the numbered ones, in Polish for exactly
 // "pl" and in English otherwise.
 //

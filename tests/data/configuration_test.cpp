@@ -215,6 +215,49 @@ TEST_F(FoldersTest, AnUnusableBadIniFolderFallsBackToTheDefaultArrangement) {
     EXPECT_TRUE(QFileInfo::exists(folders.configFile));
 }
 
+TEST_F(FoldersTest, TheWholePathOfTheDataFolderIsMadeWhenNothingOfItExists) {
+    // A fresh home may lack even ~/.local/share; a "bad.ini" may name a
+    // folder several levels below anything that exists.
+    const QString deepAppData = root.filePath(QStringLiteral("home/.local/share"));
+    const QString deepBase = root.filePath(QStringLiteral("net/share/dane"));
+    struct Case {
+        QString badIni;
+        QString appData;
+        QString expected;
+    } cases[] = {
+        {{}, deepAppData, deepAppData + QStringLiteral("/Tarnel/Tavora")},
+        {QStringLiteral("ScDoFolderu=%1\r\nWspolnie=Tak\r\n").arg(deepBase), appData(),
+         deepBase + QStringLiteral("/Tavora")},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(programFolder() + QStringLiteral("bad.ini"));
+        if (!c.badIni.isEmpty()) {
+            writeFile(programFolder() + QStringLiteral("bad.ini"), c.badIni.toUtf8());
+        }
+        Folders folders;
+        folders.programFolder = programFolder();
+        Settings settings;
+        EXPECT_TRUE(resolveFolders(folders, settings, c.appData, random))
+            << c.expected.toStdString();
+        EXPECT_EQ(folders.dataFolder, c.expected);
+        EXPECT_TRUE(QFileInfo(c.expected).isDir()) << c.expected.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(c.expected + QStringLiteral("/Tavora.ini")))
+            << c.expected.toStdString();
+    }
+}
+
+TEST_F(FoldersTest, ADataFolderThatCannotBeMadeIsReportedByName) {
+    // A file stands where a folder of the path should be.
+    writeFile(root.filePath(QStringLiteral("a-file")), "x");
+    const QString appData = root.filePath(QStringLiteral("a-file/share"));
+    Folders folders;
+    folders.programFolder = programFolder();
+    Settings settings;
+    EXPECT_FALSE(resolveFolders(folders, settings, appData, random));
+    EXPECT_EQ(folders.dataFolder, appData + QStringLiteral("/Tarnel/Tavora"));
+    EXPECT_EQ(settings, Settings{});  // the defaults, though nothing is kept
+}
+
 TEST_F(FoldersTest, SaveSettingsWritesWhereTheSettingsWereRead) {
     Settings settings;
     Folders folders = resolve(settings);

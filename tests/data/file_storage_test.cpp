@@ -68,7 +68,18 @@ TEST_F(FileStorageTest, WritingPlayersClearsTheDirtyMarkOnlyWhenTheFileIsWritten
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[1].name, QStringLiteral("Gracz numer 1"));
 
-    state.folders.playersFile = folder.filePath(QStringLiteral("no folder/Gracze.dat"));
+    // A folder taken away during the run is made again.
+    const QString moved = folder.filePath(QStringLiteral("gone/Tavora/Gracze.dat"));
+    state.folders.playersFile = moved;
+    state.game.playersDirty = true;
+    EXPECT_TRUE(storage.writePlayers());
+    EXPECT_TRUE(QFileInfo::exists(moved));
+
+    // A plain file stands where the folder would have to be made.
+    QFile blocker(folder.filePath(QStringLiteral("a file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    state.folders.playersFile = blocker.fileName() + QStringLiteral("/Gracze.dat");
     state.game.playersDirty = true;
     EXPECT_FALSE(storage.writePlayers());
     EXPECT_TRUE(state.game.playersDirty);

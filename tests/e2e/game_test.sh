@@ -21,11 +21,10 @@ start_wm
 export XDG_DATA_HOME=$(mktemp -d)
 data="$XDG_DATA_HOME/Tarnel/Tavora"
 
+source "$here/game_lib.sh"
+
 # The game runs from a folder of its own holding one small package.
-folder=$(mktemp -d)
-cp "$game" "$folder/tavora"
-mkdir -p "$folder/Zestawy" "$folder/Skins" "$folder/Puzzles" "$folder/Pomoc"
-boards="$folder/boards.txt"
+boards=$(mktemp)
 cat >"$boards" <<'BOARDS'
 = Pierwsza
 ..........
@@ -51,112 +50,7 @@ cat >"$boards" <<'BOARDS'
 ..........
 ..........
 BOARDS
-"$tool" pack-package "$folder/Zestawy/proba.dat" --name "Próba" --author "Test" "$boards"
-
-game_log=$(mktemp)
-pid=""
-trap 'status=$?; [ $status -ne 0 ] && { echo "--- the game said:"; cat "$game_log"; }; e2e_cleanup' EXIT
-
-start_game() {
-    "$folder/tavora" >>"$game_log" 2>&1 &
-    pid=$!
-    E2E_PIDS+=("$pid")
-    main=$(wait_window '^Tavora$' 15) || fail "the main window did not appear"
-    window_geometry "$main"
-    wait_geometry "$main" "$X" 1 || fail "the main window is not in place"
-    MX=$X
-    MY=$Y
-}
-
-click_at() {
-    xdotool mousemove "$1" "$2" click 1
-    sleep 0.3
-}
-
-# menu_entry PAGE ENTRY_X ENTRY_Y: opens the menu page from the menu strip and
-# clicks the entry at its place inside the page.
-menu_entry() {
-    local page=$1 ex=$2 ey=$3 stripx menux
-    if [ "$page" -eq 1 ]; then stripx=60 menux=55; else stripx=120 menux=113; fi
-    click_at $((MX + stripx)) $((MY + 42))
-    wait_window '^Tavora menu$' 5 >/dev/null || fail "the menu did not open"
-    click_at $((MX + menux + ex + 20)) $((MY + 55 + ey + 6))
-}
-
-# The piece lines of board INDEX of the source: letter, target column and row,
-# and the grip (the middle of the piece's first cell, column by column).
-pieces_of() {
-    awk -v want="$1" '
-        /^=/ { board++; row = 0; next }
-        board == want + 1 && length($0) == 10 {
-            row++
-            for (c = 1; c <= 10; c++) {
-                ch = substr($0, c, 1)
-                if (ch == ".") continue
-                if (!(ch in minc) || c < minc[ch]) minc[ch] = c
-                if (!(ch in minr) || row < minr[ch]) minr[ch] = row
-                cells[ch] = cells[ch] " " c ":" row
-            }
-        }
-        END {
-            for (ch in cells) {
-                n = split(cells[ch], list, " ")
-                bestc = 99; bestr = 99
-                for (i = 1; i <= n; i++) {
-                    split(list[i], cr, ":")
-                    if (cr[1] + 0 < bestc || (cr[1] + 0 == bestc && cr[2] + 0 < bestr)) {
-                        bestc = cr[1] + 0; bestr = cr[2] + 0
-                    }
-                }
-                piece = index("abcdefghij", ch)
-                printf "%d %d %d %d %d\n", piece, minc[ch], minr[ch],
-                       (bestc - minc[ch]) * 32 + 16, (bestr - minr[ch]) * 32 + 16
-            }
-        }' "$boards"
-}
-
-drag_piece() {
-    local n=$1 col=$2 row=$3 gx=$4 gy=$5 id
-    id=$(wait_window "^Tavora piece $n\$" 5) || fail "piece $n has no window"
-    window_geometry "$id"
-    local fromx=$((X + gx)) fromy=$((Y + gy))
-    local tox=$((MX + 342 + (col - 1) * 32 + 5 + gx)) toy=$((MY + 248 + (row - 1) * 32 + 6 + gy))
-    xdotool mousemove "$fromx" "$fromy" mousedown 1
-    for step in 1 2 3 4 5 6; do
-        xdotool mousemove $((fromx + (tox - fromx) * step / 6)) $((fromy + (toy - fromy) * step / 6))
-        sleep 0.03
-    done
-    xdotool mouseup 1
-    wait_geometry "$id" $((MX + 342 + (col - 1) * 32)) $((MY + 248 + (row - 1) * 32)) ||
-        fail "piece $n did not land on cell $col,$row"
-}
-
-solve_board() {
-    sleep 0.5
-    while read -r n col row gx gy; do
-        drag_piece "$n" "$col" "$row" "$gx" "$gy"
-    done < <(pieces_of "$1")
-}
-
-new_player() {
-    menu_entry 1 16 11
-    wait_window '^Tavora new player$' 5 >/dev/null || fail "the new-player window did not open"
-    sleep 0.3
-    xdotool type --delay 50 "$1"
-    xdotool key Return
-    wait_window '^Tavora piece 1$' 5 >/dev/null || fail "the first board did not start"
-}
-
-quit_game() {
-    click_at $((MX + 877)) $((MY + 11))
-    wait_exit "$pid" 10 || fail "the game did not end after its close button"
-    [ "$EXIT_CODE" -eq 0 ] || fail "the game ended with $EXIT_CODE"
-}
-
-# json_field FILE FILTER: a value of the JSON the data tool printed.
-json_field() {
-    jq -r "$2" "$1"
-}
+make_game_folder "$game" "$tool" "$boards" "Próba"
 
 # ---- 1. A package played through -----------------------------------------
 start_game

@@ -112,5 +112,25 @@ TEST_F(ProgramFilesTest, ClosingWhenTheProgressCannotBeWrittenSaysSoInTheCurrent
     }
 }
 
+TEST_F(ProgramFilesTest, ADataFolderThatCannotBeMadeIsToldOnceByName) {
+    // The user's data home lies below a plain file: no folder can be made.
+    QFile blocker(folder.filePath(QStringLiteral("not-a-folder")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", (blocker.fileName() + QStringLiteral("/share")).toUtf8());
+    start();
+    qputenv("XDG_DATA_HOME", dataHome);
+
+    const QString missing = blocker.fileName() + QStringLiteral("/share/Tarnel/Tavora");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, dataFolderMissingMessage(missing, QStringLiteral("pl")));
+    // Closing with progress that cannot be kept says nothing more.
+    state.game.playersDirty = true;
+    program->quitGame();
+    program->shutdown();
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
 }  // namespace
 }  // namespace tavora

@@ -120,7 +120,10 @@ TEST_F(ContinueTest, APlayerThatCannotGoOnGetsAMessageAndIsKept) {
     };
     const Case cases[] = {
         {"package unreadable", "pl", [this] { storage.packages.erase(state.packages[1].filePath); },
-         QStringLiteral("Plik zestawu \"Drugi.dat\" jest uszkodzony.\rZostał pominięty.")},
+         QStringLiteral("Wystąpiły problemy z wczytaniem zestawu.\rPlik zestwu jest uszkodzony.")},
+        {"package unreadable", "ang",
+         [this] { storage.packages.erase(state.packages[1].filePath); },
+         QStringLiteral("File package was deleted or it is faulty.\rSorry.")},
         {"every board solved", "pl", [this] { state.players[1].boardIndex = 5; },
          QStringLiteral("Ten gracz ukończył już wszystkie plansze zestawu.")},
         {"every board solved", "ang", [this] { state.players[1].boardIndex = 7; },

@@ -201,10 +201,11 @@ TEST_F(NewPlayerTest, APackageThatCannotBeReadCreatesNoPlayer) {
         QString message;
     };
     const Case cases[] = {
+        // Nothing is skipped here: the package-faulty message, not the
+        // listing's damaged-file one.
         {"pl", false,
-         QStringLiteral("Plik zestawu \"Drugi.dat\" jest uszkodzony.\rZostał pominięty.")},
-        {"ang", false,
-         QStringLiteral("Problem with open file package \"Drugi.dat\".\rFile is broken.")},
+         QStringLiteral("Wystąpiły problemy z wczytaniem zestawu.\rPlik zestwu jest uszkodzony.")},
+        {"ang", false, QStringLiteral("File package was deleted or it is faulty.\rSorry.")},
         {"pl", true,
          QStringLiteral("Wystąpiły problemy z wczytaniem zestawu.\rPlik zestwu jest uszkodzony.")},
     };
