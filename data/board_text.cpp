@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/board_rules.h"
+#include "data/board.h"
 
 namespace tavora {
 namespace {

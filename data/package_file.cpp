@@ -2,10 +2,10 @@
 
 #include <QFileInfo>
 
+#include "data/board.h"
 #include "data/field_cipher.h"
 #include "data/list_files.h"
 #include "data/xml_document.h"
-#include "game/board_rules.h"
 
 namespace tavora {
 namespace {

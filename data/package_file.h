@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "data/board.h"
 #include "data/package_info.h"
-#include "game/game_state.h"
 
 // Package files: a named set of boards in an XML file whose every value is
 // enciphered. The program only reads them; the tools write them.

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-#include "data/file_storage.h"
 #include "game/program.h"
-#include "game/program_state.h"
-#include "platform/sound.h"
+#include "model/file_storage.h"
+#include "model/program_state.h"
+#include "platform/builtin_sound.h"
 #include "ui/warning_dialog.h"
 
 namespace tavora {

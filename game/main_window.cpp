@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 
 #include "game/main_window_layout.h"
-#include "game/play_constants.h"
+#include "model/play_constants.h"
 #include "platform/window_place.h"
 #include "widgets/image_view.h"
 #include "widgets/skin_label.h"

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "game/play.h"
+#include "model/play.h"
 
 namespace tavora {
 

@@ -2,7 +2,7 @@
 
 #include <QRect>
 
-#include "game/play_constants.h"
+#include "model/play_constants.h"
 
 // Where the main window's controls lie, relative to their parents. The
 // skin's pictures put the button faces and headings under these places.

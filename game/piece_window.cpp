@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QRegion>
 
-#include "game/play_constants.h"
+#include "model/play_constants.h"
 #include "platform/window_place.h"
 
 namespace tavora {

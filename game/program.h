@@ -5,9 +5,9 @@
 #include <array>
 #include <memory>
 
-#include "game/play.h"
-#include "game/program_state.h"
-#include "look/rgb_image.h"
+#include "model/play.h"
+#include "model/program_state.h"
+#include "pictures/rgb_image.h"
 
 namespace tavora {
 

@@ -1,13 +1,16 @@
 #include "look/appearance_loader.h"
 
+#include "look/piece_set_info.h"
+#include "look/skin_info.h"
+
 #include <QGuiApplication>
 
+#include "look/appearance.h"
+#include "look/builtin_resources.h"
 #include "look/frame_colour.h"
 #include "look/skin_archive.h"
-#include "platform/builtin_resources.h"
-#include "ui/appearance.h"
-#include "ui/messages.h"
-#include "ui/texts.h"
+#include "model/messages.h"
+#include "model/texts.h"
 
 namespace tavora {
 namespace {

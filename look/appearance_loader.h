@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/program_state.h"
+#include "model/program_state.h"
 
 namespace tavora {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "look/about_text.h"
-#include "look/pak_loading.h"
+#include "data/about_text.h"
+#include "pictures/pak_loading.h"
 
 namespace tavora {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "look/pak_archive.h"
-#include "look/rgb_image.h"
+#include "pictures/pak_archive.h"
+#include "pictures/rgb_image.h"
 
 // What skin and piece-set archives share when they are listed: the
 // "about.txt" entry that describes them and an optional preview picture.

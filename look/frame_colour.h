@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "look/skin_colour.h"
+#include "data/skin_colour.h"
 
 namespace tavora {
 

@@ -2,11 +2,11 @@
 
 #include <QFileInfo>
 
+#include "data/about_text.h"
 #include "data/list_files.h"
 #include "data/settings.h"
-#include "game/piece_rules.h"
-#include "look/about_text.h"
-#include "look/pak_loading.h"
+#include "model/piece_rules.h"
+#include "pictures/pak_loading.h"
 
 namespace tavora {
 

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "look/archive_info.h"
-#include "look/pak_archive.h"
-#include "look/rgb_image.h"
+#include "model/appearance_state.h"
+#include "pictures/pak_archive.h"
+#include "pictures/rgb_image.h"
 
 // Piece sets: the built-in set "Klasyk" and the piece-set archives (*.puz) of
 // the program folder's "Puzzles/". A set is one tile strip: tile n (1..10) is
@@ -15,16 +16,6 @@ namespace tavora {
 
 inline constexpr auto kPieceSetsFolder = "Puzzles/";
 inline constexpr auto kPieceSetFileMask = "*.puz";
-
-// One row of the piece-set list.
-struct PieceSetInfo {
-    QString name;      // "Name": shown in the settings window, stored in the configuration
-    QString file;      // "File": the archive entry holding the tile strip; empty when built in
-    QString fileName;  // the archive's file name without folder; empty for the built-in set
-    QString autor;     // "Autor": kept, never shown
-    QString data;      // "Data": kept, never shown
-    RgbImage preview;  // drawn in the settings window; null when the archive has none
-};
 
 // The entry of a set's preview: "File" without its extension (the last "."
 // and what follows) with "m.jpg" appended, so "tiles.jpg" gives "tilesm.jpg",

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "look/pak_loading.h"
-#include "platform/builtin_resources.h"
+#include "look/builtin_resources.h"
+#include "pictures/pak_loading.h"
 
 namespace tavora {
 namespace {

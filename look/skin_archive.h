@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
-#include "look/pak_archive.h"
-#include "ui/appearance.h"
+#include "look/appearance.h"
+#include "pictures/pak_archive.h"
 
 namespace tavora {
 

@@ -2,9 +2,9 @@
 
 #include <QFileInfo>
 
+#include "data/about_text.h"
 #include "data/list_files.h"
 #include "data/settings.h"
-#include "look/about_text.h"
 
 namespace tavora {
 

@@ -4,9 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "data/skin_colour.h"
 #include "look/archive_info.h"
-#include "look/rgb_image.h"
-#include "look/skin_colour.h"
+#include "model/appearance_state.h"
+#include "pictures/rgb_image.h"
 
 // Skins: the built-in skin "Black" and the skin archives (*.skn) of the
 // program folder's "Skins/", each described by its "about.txt".
@@ -15,16 +16,6 @@ namespace tavora {
 inline constexpr auto kSkinsFolder = "Skins/";
 inline constexpr auto kSkinFileMask = "*.skn";
 inline constexpr auto kSkinPreviewEntry = "mini.jpg";
-
-// One row of the skin list.
-struct SkinInfo {
-    QString name;      // "Name": shown in the settings window, stored in the configuration
-    QString fileName;  // the archive's file name without folder; empty for the built-in skin
-    QString autor;     // "Autor": the author, shown in the settings window
-    QString data;      // "Data": a date as the author wrote it; kept, never shown
-    SkinColour kolor;  // "Kolor": the colour of the settings window's selection frames
-    RgbImage preview;  // "mini.jpg" (120 x 100); null when the archive has none
-};
 
 // The row of the built-in skin "Black", with its preview picture.
 SkinInfo builtinSkinInfo(RgbImage preview);

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
-#include "game/play.h"
+#include "model/play.h"
 #include "ui/window_layout.h"
 #include "widgets/skin_label.h"
 

@@ -3,10 +3,10 @@
 #include <QDateTime>
 #include <QKeyEvent>
 
-#include "game/program_state.h"
-#include "game/storage.h"
-#include "ui/dialog_rules.h"
-#include "ui/texts.h"
+#include "model/dialog_rules.h"
+#include "model/program_state.h"
+#include "model/storage.h"
+#include "model/texts.h"
 #include "ui/window_layout.h"
 #include "widgets/skin_label.h"
 

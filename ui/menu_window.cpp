@@ -2,8 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "look/appearance.h"
 #include "platform/window_place.h"
-#include "ui/appearance.h"
 #include "ui/window_layout.h"
 #include "widgets/image_view.h"
 #include "widgets/skin_label.h"

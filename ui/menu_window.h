@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "ui/texts.h"
+#include "model/texts.h"
 
 namespace tavora {
 

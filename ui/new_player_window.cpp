@@ -3,13 +3,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "game/play.h"
-#include "game/program_state.h"
-#include "game/storage.h"
-#include "ui/dialog_rules.h"
-#include "ui/list_panel.h"
-#include "ui/texts.h"
+#include "model/dialog_rules.h"
+#include "model/play.h"
+#include "model/program_state.h"
+#include "model/storage.h"
+#include "model/texts.h"
 #include "ui/window_layout.h"
+#include "widgets/list_panel.h"
 #include "widgets/skin_label.h"
 
 namespace tavora {

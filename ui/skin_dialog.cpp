@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
-#include "game/play.h"
-#include "game/program_state.h"
+#include "model/messages.h"
+#include "model/play.h"
+#include "model/program_state.h"
 #include "platform/window_place.h"
-#include "ui/messages.h"
 #include "widgets/image_view.h"
 #include "widgets/skin_label.h"
 

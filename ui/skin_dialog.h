@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <functional>
 
-#include "ui/appearance.h"
+#include "look/appearance.h"
 
 class QKeyEvent;
 

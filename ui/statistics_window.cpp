@@ -7,10 +7,10 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-#include "game/program_state.h"
-#include "ui/dialog_rules.h"
-#include "ui/messages.h"
-#include "ui/texts.h"
+#include "model/dialog_rules.h"
+#include "model/messages.h"
+#include "model/program_state.h"
+#include "model/texts.h"
 #include "ui/window_layout.h"
 #include "widgets/image_view.h"
 #include "widgets/skin_label.h"

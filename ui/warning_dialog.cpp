@@ -9,7 +9,7 @@
 #include <QTextOption>
 
 #include "data/settings.h"
-#include "platform/builtin_resources.h"
+#include "look/builtin_resources.h"
 #include "platform/window_place.h"
 #include "widgets/image_view.h"
 #include "widgets/skin_label.h"

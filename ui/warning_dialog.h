@@ -5,7 +5,7 @@
 #include <QPolygon>
 #include <functional>
 
-#include "ui/messages.h"
+#include "model/messages.h"
 
 namespace tavora {
 

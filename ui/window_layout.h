@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QSize>
 
+#include "widgets/widget_layout.h"
+
 // Sizes, places and colours of the game menu and the dialog windows. Places
 // of windows are offsets from the main window's top-left corner; places of
 // controls are relative to their window.
@@ -41,17 +43,6 @@ inline constexpr QRect kMenuPolish(32, 88, 94, 13);
 inline constexpr QRect kMenuEnglish(32, 99, 94, 13);
 
 inline constexpr auto kMenuSeparatorCaption = "____________________";  // 20 underscores
-
-// ---- List panels ------------------------------------------------------------
-
-inline constexpr int kTextRowHeight = 16;
-inline constexpr int kTextVisibleRows = 14;
-inline constexpr int kTextLeft = 8;  // a row's text starts here
-inline constexpr int kTextTop = 2;   // below the row's top
-inline constexpr int kPieceSetRowHeight = 45;
-inline constexpr int kPieceSetVisibleRows = 3;
-// Scrolling with the mouse buttons never moves by more than this many rows.
-inline constexpr int kListSmallChangeMaximum = 5;
 
 // ---- New player window ------------------------------------------------------
 
@@ -110,17 +101,6 @@ inline constexpr QRect kSettingsCancel(380, 457, 69, 17);
 // The skin strip shows through this white viewport; its columns are 140
 // pixels wide, so three and a bit of the fourth are in view.
 inline constexpr QRect kSkinStripViewport(88, 88, 441, 137);
-inline constexpr int kSkinColumnWidth = 140;
-inline constexpr int kSkinVisibleColumns = 3;
-inline constexpr QPoint kSkinPreviewAt(10, 5);  // in the column
-inline constexpr int kSkinNameTop = 105;
-inline constexpr int kSkinAuthorTop = 118;
-inline constexpr int kSkinAuthorMaxLength = 20;
-// A column's frame, right and bottom edges exclusive.
-inline constexpr int kSkinFrameLeft = 1;
-inline constexpr int kSkinFrameTop = 2;
-inline constexpr int kSkinFrameRight = 139;
-inline constexpr int kSkinFrameBottom = 135;
 inline constexpr QRect kSkinArrowLeft(40, 184, 33, 49);
 inline constexpr QRect kSkinArrowRight(536, 184, 33, 49);
 inline constexpr QRect kPieceSetListClip(53, 321, 236, 135);

@@ -6,7 +6,7 @@
 #include <QtEndian>
 #include <vector>
 
-#include "look/jpeg_decoder.h"
+#include "pictures/jpeg_decoder.h"
 
 // The shipped artwork and sounds beyond the built-in skin: the sources of
 // the "Ivory" skin and the "Kamienie" piece set, and the four WAVE sounds.

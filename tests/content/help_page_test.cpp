@@ -10,7 +10,7 @@
 
 #include "data/configuration.h"
 #include "data/settings.h"
-#include "ui/texts.h"
+#include "model/texts.h"
 
 // The help page (content/help/index.htm), which F1 opens in the browser. It
 // is written as well-formed XHTML so that an XML reader can prove every tag

@@ -8,13 +8,13 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include "game/board_rules.h"
-#include "game/piece_rules.h"
 #include "game/program.h"
+#include "model/board_rules.h"
+#include "model/messages.h"
+#include "model/piece_rules.h"
+#include "model/sound.h"
 #include "platform/platform_setup.h"
-#include "platform/sound.h"
 #include "tests/support/memory_storage.h"
-#include "ui/messages.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "look/about_text.h"
+#include "data/about_text.h"
+#include "data/skin_colour.h"
 #include "look/piece_set_info.h"
-#include "look/skin_colour.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tavora;

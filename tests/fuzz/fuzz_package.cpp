@@ -1,7 +1,7 @@
 // The package reader on any file: listing and reading must answer without a
 // crash, a hang or an allocation the file's own numbers ask for.
 #include "data/package_file.h"
-#include "game/board_rules.h"
+#include "model/board_rules.h"
 #include "tests/fuzz/file_input.h"
 
 using namespace tavora;

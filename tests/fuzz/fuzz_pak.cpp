@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "look/pak_archive.h"
-#include "look/pak_loading.h"
+#include "pictures/pak_archive.h"
+#include "pictures/pak_loading.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tavora;

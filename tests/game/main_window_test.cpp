@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 
 #include "game/main_window.h"
-#include "game/window_rules.h"
+#include "model/window_rules.h"
 #include "platform/window_place.h"
 
 namespace tavora {

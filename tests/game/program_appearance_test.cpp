@@ -4,20 +4,20 @@
 #include <QTemporaryDir>
 
 #include "data/configuration.h"
-#include "game/board_rules.h"
 #include "game/main_window.h"
-#include "game/piece_rules.h"
 #include "game/piece_window.h"
 #include "game/program.h"
-#include "platform/builtin_resources.h"
-#include "tests/look/pak_test_support.h"
+#include "look/appearance.h"
+#include "look/builtin_resources.h"
+#include "model/board_rules.h"
+#include "model/piece_rules.h"
+#include "tests/pictures/pak_test_support.h"
 #include "tests/support/memory_storage.h"
 #include "tests/support/package_folder.h"
 #include "tests/support/player_game.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_sound.h"
 #include "tests/support/test_jpeg.h"
-#include "ui/appearance.h"
 
 namespace tavora {
 namespace {

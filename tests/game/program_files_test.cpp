@@ -9,14 +9,14 @@
 #include <QTemporaryDir>
 
 #include "data/configuration.h"
-#include "data/file_storage.h"
 #include "data/players_file.h"
 #include "data/statistics_file.h"
 #include "game/program.h"
+#include "model/file_storage.h"
+#include "model/texts.h"
 #include "tests/support/package_folder.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_sound.h"
-#include "ui/texts.h"
 
 namespace tavora {
 namespace {

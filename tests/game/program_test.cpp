@@ -7,12 +7,12 @@
 #include <QTemporaryDir>
 
 #include "data/configuration.h"
-#include "game/board_rules.h"
 #include "game/main_window.h"
-#include "game/piece_rules.h"
 #include "game/piece_window.h"
 #include "game/program.h"
-#include "platform/builtin_resources.h"
+#include "look/builtin_resources.h"
+#include "model/board_rules.h"
+#include "model/piece_rules.h"
 #include "platform/window_place.h"
 #include "tests/support/memory_storage.h"
 #include "tests/support/package_folder.h"

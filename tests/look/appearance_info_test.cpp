@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "look/pak_loading.h"
 #include "look/piece_set_info.h"
 #include "look/skin_info.h"
-#include "tests/look/pak_test_support.h"
+#include "pictures/pak_loading.h"
+#include "tests/pictures/pak_test_support.h"
 #include "tests/support/test_jpeg.h"
 
 namespace tavora {

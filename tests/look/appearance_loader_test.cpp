@@ -6,14 +6,16 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "look/appearance.h"
 #include "look/appearance_loader.h"
+#include "look/builtin_resources.h"
 #include "look/frame_colour.h"
+#include "look/piece_set_info.h"
 #include "look/skin_archive.h"
-#include "platform/builtin_resources.h"
-#include "tests/look/pak_test_support.h"
+#include "look/skin_info.h"
+#include "tests/pictures/pak_test_support.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/test_jpeg.h"
-#include "ui/appearance.h"
 
 namespace tavora {
 namespace {

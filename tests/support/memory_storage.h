@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "game/storage.h"
+#include "model/storage.h"
 
 namespace tavora {
 

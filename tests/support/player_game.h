@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "game/play.h"
-#include "game/program_state.h"
+#include "model/play.h"
+#include "model/program_state.h"
 
 namespace tavora {
 

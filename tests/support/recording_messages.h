@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/messages.h"
+#include "model/messages.h"
 
 namespace tavora {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/sound.h"
+#include "model/sound.h"
 
 namespace tavora {
 

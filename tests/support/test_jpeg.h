@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "look/rgb_image.h"
+#include "pictures/rgb_image.h"
 
 namespace tavora::test {
 

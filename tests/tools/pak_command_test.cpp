@@ -5,9 +5,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "look/pak_archive.h"
-#include "look/pak_writer.h"
-#include "tests/look/pak_test_support.h"
+#include "pictures/pak_archive.h"
+#include "pictures/pak_writer.h"
+#include "tests/pictures/pak_test_support.h"
 #include "tests/tools/tool_runner.h"
 
 namespace tavora {

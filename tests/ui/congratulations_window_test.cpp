@@ -3,15 +3,15 @@
 #include <QComboBox>
 #include <QTest>
 
-#include "game/piece_rules.h"
 #include "game/piece_window.h"
+#include "model/piece_rules.h"
 #include "platform/window_place.h"
 #include "tests/ui/program_fixture.h"
 #include "ui/congratulations_window.h"
 #include "ui/continue_window.h"
-#include "ui/list_panel.h"
 #include "ui/menu_window.h"
 #include "ui/statistics_window.h"
+#include "widgets/list_panel.h"
 
 namespace tavora {
 namespace {

@@ -4,8 +4,8 @@
 #include "platform/window_place.h"
 #include "tests/ui/program_fixture.h"
 #include "ui/continue_window.h"
-#include "ui/list_panel.h"
 #include "ui/menu_window.h"
+#include "widgets/list_panel.h"
 
 namespace tavora {
 namespace {

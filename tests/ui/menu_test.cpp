@@ -3,14 +3,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "game/piece_rules.h"
 #include "game/piece_window.h"
-#include "look/settings_window.h"
+#include "look/appearance.h"
+#include "model/piece_rules.h"
 #include "platform/window_place.h"
 #include "tests/ui/program_fixture.h"
 #include "ui/about_window.h"
-#include "ui/appearance.h"
 #include "ui/menu_window.h"
+#include "ui/settings_window.h"
 #include "ui/statistics_window.h"
 #include "ui/window_layout.h"
 #include "widgets/image_view.h"

@@ -5,9 +5,9 @@
 #include "game/piece_window.h"
 #include "platform/window_place.h"
 #include "tests/ui/program_fixture.h"
-#include "ui/list_panel.h"
 #include "ui/menu_window.h"
 #include "ui/new_player_window.h"
+#include "widgets/list_panel.h"
 #include "widgets/skin_label.h"
 
 namespace tavora {

@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "game/board_rules.h"
 #include "game/main_window.h"
 #include "game/program.h"
+#include "model/board_rules.h"
 #include "platform/window_place.h"
 #include "tests/support/memory_storage.h"
 #include "tests/support/modal_driver.h"

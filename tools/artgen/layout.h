@@ -4,7 +4,7 @@
 #include <QSize>
 
 #include "game/main_window_layout.h"
-#include "game/play_constants.h"
+#include "model/play_constants.h"
 #include "ui/warning_dialog.h"
 #include "ui/window_layout.h"
 

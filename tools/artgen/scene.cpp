@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "game/piece_rules.h"
+#include "model/piece_rules.h"
 #include "tools/artgen/layout.h"
 #include "tools/artgen/paint_kit.h"
 #include "tools/artgen/pictures.h"
@@ -38,7 +38,9 @@ void drawPiece(QPainter& painter, const SampleBoard& board, int piece, QPoint to
 }
 
 // Where the game puts a piece when a board starts, in the main window.
-QPoint homeOf(int piece) { return pieceHome(piece, QPoint(0, 0)); }
+QPoint homeOf(int piece) {
+    return pieceHome(piece, QPoint(0, 0));
+}
 
 QPoint targetOf(const SampleBoard& board, int piece) {
     int minColumn = 10;

@@ -7,11 +7,11 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include "look/pak_writer.h"
+#include "look/appearance.h"
+#include "look/builtin_resources.h"
 #include "look/skin_archive.h"
 #include "look/skin_info.h"
-#include "platform/builtin_resources.h"
-#include "ui/appearance.h"
+#include "pictures/pak_writer.h"
 
 namespace tavora {
 namespace {

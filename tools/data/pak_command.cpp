@@ -8,9 +8,9 @@
 
 #include "data/list_files.h"
 #include "data/text_codec.h"
-#include "look/pak_archive.h"
-#include "look/pak_format.h"
-#include "look/pak_writer.h"
+#include "pictures/pak_archive.h"
+#include "pictures/pak_format.h"
+#include "pictures/pak_writer.h"
 
 namespace tavora::tool {
 namespace {

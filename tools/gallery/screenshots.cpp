@@ -17,16 +17,16 @@
 #include <functional>
 
 #include "data/package_file.h"
-#include "game/piece_rules.h"
-#include "game/storage.h"
-#include "look/settings_window.h"
-#include "look/skin_strip.h"
-#include "platform/sound.h"
+#include "model/dialog_rules.h"
+#include "model/messages.h"
+#include "model/piece_rules.h"
+#include "model/sound.h"
+#include "model/storage.h"
 #include "tools/gallery/window_shot.h"
-#include "ui/dialog_rules.h"
-#include "ui/list_panel.h"
-#include "ui/messages.h"
 #include "ui/new_player_window.h"
+#include "ui/settings_window.h"
+#include "widgets/list_panel.h"
+#include "widgets/skin_strip.h"
 
 namespace tavora {
 namespace {

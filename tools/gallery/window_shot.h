@@ -7,8 +7,8 @@
 
 #include "game/main_window.h"
 #include "game/piece_window.h"
-#include "game/play_constants.h"
 #include "game/program.h"
+#include "model/play_constants.h"
 #include "platform/window_place.h"
 
 // Pictures of the game as it would show on screen, rendered offscreen: the

@@ -9,13 +9,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "game/board_rules.h"
 #include "game/piece_window.h"
 #include "game/program.h"
-#include "game/storage.h"
-#include "platform/sound.h"
+#include "model/board_rules.h"
+#include "model/messages.h"
+#include "model/sound.h"
+#include "model/storage.h"
 #include "platform/window_place.h"
-#include "ui/messages.h"
 
 namespace {
 

@@ -1,0 +1,23 @@
+#include "data/board.h"
+
+namespace tavora {
+
+std::array<int32_t, kGridColumns> decodeRowText(QStringView text) {
+    std::array<int32_t, kGridColumns> row;
+    row.fill(kEmptyCell);
+    if (!text.isEmpty()) {
+        const char16_t first = text.at(0).unicode();
+        if (first == u'm' || first == u'n' || first == u'p' || first == u's' || first == u'u') {
+            return row;  // a row wholly outside the board
+        }
+    }
+    for (qsizetype k = 0; k < kGridColumns && k < text.size(); ++k) {
+        const char16_t c = text.at(k).unicode();
+        if (c >= u'a' && c <= u'j') {
+            row[static_cast<size_t>(k)] = c - u'a' + 1;
+        }
+    }
+    return row;
+}
+
+}  // namespace tavora

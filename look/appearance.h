@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <array>
+
+#include "pictures/rgb_image.h"
+
+namespace tavora {
+
+// The pictures a skin gives the windows, one per slot.
+enum class SkinSlot {
+    MainBackground,   // main window background, 900 x 750
+    BoardPanel,       // main window play area, 844 x 664
+    MenuStrip,        // English menu strip of the main window
+    EnglishPanel,     // English information panel of the main window
+    Continue,         // continue window (language)
+    About,            // about window (language)
+    Congratulations,  // congratulations window (language)
+    MenuGame,         // game page of the game menu
+    MenuHelp,         // help page of the game menu
+    NewPlayer,        // new-player window (language)
+    Statistics,       // statistics window (language)
+    Settings,         // settings window (language)
+    ArrowLeft,        // settings window, left arrow
+    ArrowRight,       // settings window, right arrow
+    ScrollSlider,     // scroll-bar slider (white is transparent)
+    ScrollDown,       // scroll-bar down button
+    ScrollUp,         // scroll-bar up button
+};
+inline constexpr int kSkinSlotCount = 17;
+
+// Whether a slot's picture carries words and comes in a Polish and an English
+// variant, chosen when the slot is loaded.
+bool isLanguageSlot(SkinSlot slot);
+// Whether a slot holds a BMP bitmap (the scroll-bar pictures) rather than a
+// JPEG picture.
+bool isBitmapSlot(SkinSlot slot);
+
+// The entry of a skin archive that fills a slot, in the language of the code
+// (Polish for "pl", else English): "oknoglowne.jpg", "bmpslider.bmp", ...
+// Entries are looked up without regard to letter case.
+QString skinEntryName(SkinSlot slot, const QString& languageCode);
+
+// A scroll-bar picture as the scroll bars draw it: white (0xFFFFFF) is
+// transparent, everything else opaque.
+QImage withWhiteTransparent(const QImage& picture);
+
+struct SkinPictures {
+    std::array<QImage, kSkinSlotCount> pictures;
+    QImage& operator[](SkinSlot slot) { return pictures[static_cast<size_t>(slot)]; }
+    const QImage& operator[](SkinSlot slot) const { return pictures[static_cast<size_t>(slot)]; }
+};
+
+// The built-in skin "Black" in a language (Polish for "pl", else English),
+// the scroll-bar pictures with white transparent.
+SkinPictures builtinSkinPictures(const QString& languageCode);
+
+// What every window is drawn with now: the skin's pictures and frame colour
+// and the piece set's tile strip. Windows read it when they are made and
+// again whenever it tells them it has changed.
+class Appearance : public QObject {
+    Q_OBJECT
+public:
+    explicit Appearance(const QString& languageCode);
+
+    const QImage& picture(SkinSlot slot) const { return m_pictures[slot]; }
+    const SkinPictures& pictures() const { return m_pictures; }
+    QColor frameColour() const { return m_frameColour; }
+    const RgbImage& pieceTiles() const { return m_pieceTiles; }
+
+    void setSkin(SkinPictures pictures, QColor frameColour);
+    void setPieceTiles(RgbImage tiles);
+
+signals:
+    void skinChanged();
+    void pieceTilesChanged();
+
+private:
+    SkinPictures m_pictures;
+    QColor m_frameColour = Qt::black;
+    RgbImage m_pieceTiles;
+};
+
+}  // namespace tavora

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "data/skin_colour.h"
+#include "pictures/rgb_image.h"
+
+// What the program keeps about skins and piece sets for the whole run. The
+// names of the skin and the set in use belong to the settings (they are
+// stored in the configuration file); everything else is here.
+namespace tavora {
+
+// One row of the skin list.
+struct SkinInfo {
+    QString name;      // "Name": shown in the settings window, stored in the configuration
+    QString fileName;  // the archive's file name without folder; empty for the built-in skin
+    QString autor;     // "Autor": the author, shown in the settings window
+    QString data;      // "Data": a date as the author wrote it; kept, never shown
+    SkinColour kolor;  // "Kolor": the colour of the settings window's selection frames
+    RgbImage preview;  // "mini.jpg" (120 x 100); null when the archive has none
+};
+
+// One row of the piece-set list.
+struct PieceSetInfo {
+    QString name;      // "Name": shown in the settings window, stored in the configuration
+    QString file;      // "File": the archive entry holding the tile strip; empty when built in
+    QString fileName;  // the archive's file name without folder; empty for the built-in set
+    QString autor;     // "Autor": kept, never shown
+    QString data;      // "Data": kept, never shown
+    RgbImage preview;  // drawn in the settings window; null when the archive has none
+};
+
+// How a skin is applied. Start-up looks the configured name up; a change
+// applies the row the player chose; a language switch reloads only the
+// pictures that carry words.
+enum class SkinLoadMode { LanguageOnly = 0, Change = 1, StartUp = 2 };
+// Both modes look the set up by its name (the settings window applies the
+// row it shows instead, see AppearanceLoader::loadPieceSetRow).
+enum class PieceSetLoadMode { Change = 1, StartUp = 2 };
+
+struct AppearanceState {
+    std::vector<SkinInfo> skinList;          // row 0 is the built-in skin
+    int skinIndex = 0;                       // the row in use; 0 is the built-in skin
+    SkinColour skinColor;                    // "Kolor" of the skin in use
+    std::vector<PieceSetInfo> pieceSetList;  // row 0 is the built-in set
+    int pieceSetIndex = 0;                   // the row in use; 0 is the built-in set
+};
+
+}  // namespace tavora

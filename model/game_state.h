@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "data/board.h"
+#include "model/play_constants.h"
+
+namespace tavora {
+
+struct PieceRecord {
+    bool used = false;
+    int32_t cellCount = 0;
+    int32_t height = 0;  // occupied rows
+    int32_t width = 0;   // occupied columns
+    CellGrid cells;      // 1 where the piece has a cell, moved to start at (1,1)
+    int32_t targetColumn = -1;
+    int32_t targetRow = -1;
+    int32_t currentColumn = -1;
+    int32_t currentRow = -1;
+    bool placed = true;
+};
+
+using PieceRecords = std::array<PieceRecord, kPieceCount>;  // index 0 is piece 1
+
+struct GridPoint {
+    int32_t column = -1;
+    int32_t row = -1;
+    bool operator==(const GridPoint&) const = default;
+};
+
+// The values of play shared by the board, the piece windows and the dialogs.
+struct GameState {
+    Package packageInPlay;
+    CellGrid gridCells;
+    PieceRecords pieces;
+
+    int32_t gameMode = kNoGame;
+    int32_t currentBoardIndex = 0;
+    QString currentBoardName;
+    int32_t currentPlayerIndex = -1;
+    int32_t elapsedSeconds = 0;
+    bool inputEnabled = true;
+    bool playersDirty = false;
+    QString currentPackageFile;
+    QString currentPackageName;
+    QString currentPackageAuthor;
+
+    GameState() { gridCells.fill(kEmptyCell); }
+
+    PieceRecord& piece(int n) { return pieces[static_cast<size_t>(n - 1)]; }
+    const PieceRecord& piece(int n) const { return pieces[static_cast<size_t>(n - 1)]; }
+};
+
+}  // namespace tavora

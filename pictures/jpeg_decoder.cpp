@@ -1,0 +1,114 @@
+#include "pictures/jpeg_decoder.h"
+
+// clang-format off
+#include <cstdio>
+#include <csetjmp>
+#include <jpeglib.h>
+// clang-format on
+
+#include <vector>
+
+namespace tavora {
+namespace {
+
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+    bool warned;
+};
+
+[[noreturn]] void errorExit(j_common_ptr info) {
+    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+    (*info->err->format_message)(info, manager->message);
+    std::longjmp(manager->jump, 1);
+}
+
+void emitMessage(j_common_ptr info, int level) {
+    // Level -1 is a warning about corrupt data; treat it as fatal.
+    if (level < 0) {
+        auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+        (*info->err->format_message)(info, manager->message);
+        manager->warned = true;
+        std::longjmp(manager->jump, 1);
+    }
+}
+
+void outputMessage(j_common_ptr) {}  // never print to stderr
+
+// Only trivially destructible objects live in this frame, so leaving it
+// through longjmp skips no destructor.
+bool decodeInto(const uint8_t* data, unsigned long size, std::vector<uint8_t>* pixels, int* width,
+                int* height, char* error) {
+    jpeg_decompress_struct info;
+    ErrorManager manager;
+    info.err = jpeg_std_error(&manager.base);
+    manager.base.error_exit = errorExit;
+    manager.base.emit_message = emitMessage;
+    manager.base.output_message = outputMessage;
+    manager.warned = false;
+    manager.message[0] = '\0';
+    if (setjmp(manager.jump)) {
+        std::snprintf(error, JMSG_LENGTH_MAX, "%s", manager.message);
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    info.mem->max_memory_to_use = 512L * 1024 * 1024;
+    jpeg_mem_src(&info, data, size);
+    jpeg_read_header(&info, TRUE);
+    if (static_cast<int64_t>(info.image_width) * info.image_height > kMaxJpegPixels) {
+        std::snprintf(error, JMSG_LENGTH_MAX, "picture of %ux%u pixels is too large",
+                      info.image_width, info.image_height);
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    if (info.output_components != 3) {
+        std::snprintf(error, JMSG_LENGTH_MAX, "unsupported colour layout");
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    *width = static_cast<int>(info.output_width);
+    *height = static_cast<int>(info.output_height);
+    pixels->resize(static_cast<size_t>(*width) * static_cast<size_t>(*height) * 3);
+    const size_t stride = static_cast<size_t>(*width) * 3;
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels->data() + info.output_scanline * stride;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    const bool clean = info.err->num_warnings == 0 && !manager.warned;
+    jpeg_destroy_decompress(&info);
+    if (!clean) {
+        std::snprintf(error, JMSG_LENGTH_MAX, "corrupt JPEG data");
+    }
+    return clean;
+}
+
+}  // namespace
+
+JpegResult decodeJpeg(std::span<const uint8_t> data) {
+    JpegResult result;
+    if (data.empty()) {
+        result.error = QStringLiteral("empty JPEG data");
+        return result;
+    }
+    std::vector<uint8_t> pixels;
+    int width = 0;
+    int height = 0;
+    char error[JMSG_LENGTH_MAX] = {};
+    if (!decodeInto(data.data(), static_cast<unsigned long>(data.size()), &pixels, &width, &height,
+                    error)) {
+        result.error = QString::fromLocal8Bit(error);
+        if (result.error.isEmpty()) {
+            result.error = QStringLiteral("invalid JPEG data");
+        }
+        return result;
+    }
+    result.image = RgbImage::fromPixels(width, height, std::move(pixels));
+    return result;
+}
+
+}  // namespace tavora

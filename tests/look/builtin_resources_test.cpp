@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSize>
+
+#include "look/builtin_resources.h"
+
+namespace tavora {
+namespace {
+
+struct PictureSize {
+    const char* name;
+    QSize size;
+};
+
+// Every built-in picture at the size the windows are laid out for.
+const PictureSize kJpegSizes[] = {
+    {"oknoglowne", {900, 750}},
+    {"oknorozgrywki", {844, 664}},
+    {"menugame", {134, 19}},
+    {"aboutgame", {118, 231}},
+    {"kontynuacjapl", {290, 430}},
+    {"kontynuacjaang", {290, 430}},
+    {"aboutpl", {304, 266}},
+    {"aboutang", {304, 266}},
+    {"oknogratulacjepl", {263, 297}},
+    {"oknogratulacjeang", {263, 297}},
+    {"menugra", {160, 129}},
+    {"menupomoc", {160, 129}},
+    {"nowygraczpl", {633, 430}},
+    {"nowygraczang", {633, 430}},
+    {"oknostatystykapl", {288, 429}},
+    {"oknostatystykaang", {288, 429}},
+    {"oknoUstawieniapl", {614, 506}},
+    {"oknoustawieniaang", {614, 506}},
+    {"butleft", {33, 49}},
+    {"butright", {33, 49}},
+    {"mini", {120, 100}},
+    {"siatka", {140, 35}},
+    {"but35", {355, 35}},
+    {"klockimini", {160, 16}},
+    {"tlowarning", {308, 189}},
+    {"tlowarningang", {308, 189}},
+    {"buttak", {75, 30}},
+    {"butok", {75, 30}},
+    {"butnie", {75, 30}},
+    {"butno", {75, 30}},
+    {"butzamknij", {75, 30}},
+    {"butclose", {75, 30}},
+    {"butanuluj", {75, 30}},
+    {"butcancel", {75, 30}},
+    {"IkoInfo", {40, 63}},
+    {"IkoPytanie", {40, 63}},
+    {"IkoUwaga", {40, 63}},
+};
+
+TEST(BuiltinResources, EveryPictureDecodesWithOurDecoderAtItsSize) {
+    for (const PictureSize& expected : kJpegSizes) {
+        const RgbImage image = builtinJpeg(QString::fromLatin1(expected.name));
+        ASSERT_FALSE(image.isNull()) << expected.name;
+        EXPECT_EQ(QSize(image.width(), image.height()), expected.size) << expected.name;
+    }
+}
+
+TEST(BuiltinResources, ScrollBarBitmapsHaveTheirSizes) {
+    EXPECT_EQ(builtinBitmap(QStringLiteral("bmpslider")).size(), QSize(16, 267));
+    EXPECT_EQ(builtinBitmap(QStringLiteral("bmpdown")).size(), QSize(16, 16));
+    EXPECT_EQ(builtinBitmap(QStringLiteral("bmptop")).size(), QSize(16, 16));
+}
+
+TEST(BuiltinResources, SoundsArePcmWaves) {
+    for (const char* name : {"Upadl", "RUNDA", "koniec", "zle"}) {
+        QFile file(builtinSoundPath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        const QByteArray head = file.read(12);
+        EXPECT_TRUE(head.startsWith("RIFF") && head.mid(8, 4) == "WAVE") << name;
+    }
+}
+
+TEST(BuiltinResources, WrappedPicturesKeepTheirPixels) {
+    RgbImage image(3, 2, Rgb{10, 20, 30});
+    image.setPixel(2, 1, Rgb{200, 100, 50});
+    const QImage wrapped = toQImage(std::move(image));
+    ASSERT_EQ(wrapped.size(), QSize(3, 2));
+    EXPECT_EQ(wrapped.pixel(0, 0), qRgb(10, 20, 30));
+    EXPECT_EQ(wrapped.pixel(2, 1), qRgb(200, 100, 50));
+}
+
+}  // namespace
+}  // namespace tavora

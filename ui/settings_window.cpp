@@ -1,0 +1,191 @@
+#include "ui/settings_window.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <memory>
+#include <vector>
+
+#include "look/appearance_loader.h"
+#include "look/builtin_resources.h"
+#include "model/program_state.h"
+#include "ui/window_layout.h"
+#include "widgets/image_view.h"
+#include "widgets/list_panel.h"
+#include "widgets/skin_label.h"
+#include "widgets/skin_strip.h"
+
+namespace tavora {
+namespace {
+
+void paintWhite(QWidget* widget) {
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(palette);
+}
+
+// What a row of the piece-set list shows.
+struct PieceSetRow {
+    QImage preview;
+    QString name;
+};
+
+}  // namespace
+
+SettingsWindow::SettingsWindow(DialogContext& context, AppearanceLoader& loader, QWidget* parent)
+    : SkinDialog(context, QStringLiteral("Tavora settings"), kSettingsSize, SkinSlot::Settings,
+                 parent),
+      m_loader(loader) {
+    setFocusPolicy(Qt::StrongFocus);
+
+    m_viewport = new QWidget(this);
+    m_viewport->setGeometry(kSkinStripViewport);
+    paintWhite(m_viewport);
+    m_strip = new SkinStrip(m_viewport);
+    m_left = makeArrow(kSkinArrowLeft, SkinSlot::ArrowLeft);
+    m_right = makeArrow(kSkinArrowRight, SkinSlot::ArrowRight);
+    connect(m_left, &ImageView::clicked, this, &SettingsWindow::scrollSkinsLeft);
+    connect(m_right, &ImageView::clicked, this, &SettingsWindow::scrollSkinsRight);
+
+    ListPanelLayout layout = pieceSetListLayout(kPieceSetListClip, kPieceSetListBar);
+    m_pieceSets = new ListPanel(this, layout, context.appearance);
+
+    m_accept = addButtonArea(kSettingsAccept, [this] { acceptSettings(); });
+    m_cancel = addButtonArea(kSettingsCancel, [this] { cancelSettings(); });
+}
+
+ImageView* SettingsWindow::makeArrow(QRect geometry, SkinSlot picture) {
+    // A white panel with the arrow's picture and a hand cursor.
+    auto* arrow = new ImageView(this, geometry);
+    paintWhite(arrow);
+    arrow->setCursor(Qt::PointingHandCursor);
+    auto showPicture = [this, arrow, picture] {
+        arrow->setImage(m_context.appearance.picture(picture));
+    };
+    showPicture();
+    connect(&m_context.appearance, &Appearance::skinChanged, arrow, showPicture);
+    arrow->hide();
+    return arrow;
+}
+
+void SettingsWindow::drawLists() {
+    const AppearanceState& look = m_context.state.appearance;
+
+    std::vector<SkinColumn> columns;
+    columns.reserve(look.skinList.size());
+    for (const SkinInfo& skin : look.skinList) {
+        columns.push_back({toQImage(skin.preview), skin.name, skin.autor});
+    }
+    m_strip->setColumns(std::move(columns));
+    m_strip->scrollTo(0);
+    // The arrows come into use once a column lies wholly out of view.
+    if (m_strip->count() > kSkinVisibleColumns) {
+        m_right->show();
+        m_firstVisibleSkin = 1;
+    } else {
+        m_right->hide();
+        m_firstVisibleSkin = 0;
+    }
+    m_left->hide();
+
+    auto rows = std::make_shared<std::vector<PieceSetRow>>();
+    rows->reserve(look.pieceSetList.size());
+    for (const PieceSetInfo& set : look.pieceSetList) {
+        rows->push_back({toQImage(set.preview), set.name});
+    }
+    m_pieceSets->setRows(static_cast<int>(rows->size()), [rows](QPainter& painter, int r, int top) {
+        const PieceSetRow& row = (*rows)[static_cast<size_t>(r)];
+        // A row keeps to its own height, as a column of the strip to its width.
+        painter.save();
+        painter.setClipRect(QRect(0, top, painter.device()->width(), kPieceSetRowHeight),
+                            Qt::IntersectClip);
+        if (!row.preview.isNull()) {
+            painter.drawImage(kPieceSetPreviewAt + QPoint(0, top), row.preview);
+        }
+        const QFontMetrics metrics = painter.fontMetrics();
+        const int width = metrics.horizontalAdvance(row.name);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect((kPieceSetNameWidth - width) / 2, top + kPieceSetNameTop, width + 1,
+                               metrics.height()),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, row.name);
+        painter.restore();
+    });
+    m_pieceSets->drawList();
+}
+
+void SettingsWindow::showSettings() {
+    placeBesideMain(kSettingsOffset);
+    // Frames are drawn in the colour of the skin in use at this showing.
+    const AppearanceState& look = m_context.state.appearance;
+    const QColor colour = m_context.appearance.frameColour();
+    m_strip->setFrameColour(colour);
+    m_strip->choose(look.skinIndex);
+    m_pieceSets->setFrameColour(colour);
+    m_pieceSets->select(look.pieceSetIndex);
+    exec();
+}
+
+void SettingsWindow::acceptSettings() {
+    if (!isVisible()) {
+        return;
+    }
+    AppearanceState& look = m_context.state.appearance;
+    if (m_strip->chosen() != look.skinIndex) {
+        look.skinIndex = m_strip->chosen();
+        m_loader.loadSkin(SkinLoadMode::Change);
+    }
+    if (m_pieceSets->selected() != look.pieceSetIndex) {
+        m_loader.loadPieceSetRow(m_pieceSets->selected());
+    }
+    closeAndShowBoard();
+}
+
+void SettingsWindow::cancelSettings() {
+    if (isVisible()) {
+        closeAndShowBoard();
+    }
+}
+
+void SettingsWindow::reject() {
+    // A close request of the window system cancels.
+    cancelSettings();
+}
+
+void SettingsWindow::scrollSkinsRight() {
+    if (m_firstVisibleSkin < 1 || m_firstVisibleSkin > m_strip->count() - kSkinVisibleColumns) {
+        return;  // nothing further right
+    }
+    ++m_firstVisibleSkin;
+    m_strip->scrollTo(m_firstVisibleSkin - 1);
+    m_left->show();
+    if (m_firstVisibleSkin > m_strip->count() - kSkinVisibleColumns) {
+        m_right->hide();
+    }
+}
+
+void SettingsWindow::scrollSkinsLeft() {
+    if (m_firstVisibleSkin <= 1) {
+        return;  // at the first column already
+    }
+    --m_firstVisibleSkin;
+    m_strip->scrollTo(m_firstVisibleSkin - 1);
+    m_right->show();
+    if (m_firstVisibleSkin <= 1) {
+        m_left->hide();
+    }
+}
+
+void SettingsWindow::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    if (isAltF4(event)) {
+        return;
+    }
+    if (isEnter(event)) {
+        acceptSettings();
+    } else if (event->key() == Qt::Key_Escape) {
+        cancelSettings();
+    }
+    // Other keys do nothing.
+}
+
+}  // namespace tavora
