@@ -1,12 +1,12 @@
 #include <QApplication>
 
-#include "game/game.h"
+#include "game/game_app.h"
 #include "platform/platform_setup.h"
 
 int main(int argc, char* argv[]) {
     tavora::choosePlatformBeforeApplication();
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tavora v"));
-    tavora::Game game(QCoreApplication::applicationDirPath());
+    tavora::GameApp game(QCoreApplication::applicationDirPath());
     return game.run();
 }

@@ -20,4 +20,11 @@ std::array<int32_t, kGridColumns> decodeRowText(QStringView text) {
     return row;
 }
 
+void setCellRow(CellGrid& cells, int row, QStringView text) {
+    const auto values = decodeRowText(text);
+    for (int c = 1; c <= kGridColumns; ++c) {
+        cells.at(c, row) = values[static_cast<size_t>(c - 1)];
+    }
+}
+
 }  // namespace tavora

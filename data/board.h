@@ -51,5 +51,7 @@ struct Package {
 // starts with 'm', 'n', 'p', 's' or 'u' lies wholly outside it. A short row
 // leaves its missing columns outside the board.
 std::array<int32_t, kGridColumns> decodeRowText(QStringView text);
+// Decodes a stored row into row `row` (1..10) of the cells.
+void setCellRow(CellGrid& cells, int row, QStringView text);
 
 }  // namespace tavora

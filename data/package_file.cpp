@@ -118,10 +118,7 @@ bool readPackage(const QString& path, Package& into, QString* error) {
                 return fail(
                     QStringLiteral("row %1 of board %2 is missing or damaged").arg(r).arg(i));
             }
-            const auto values = decodeRowText(text);
-            for (int c = 1; c <= kGridColumns; ++c) {
-                board.cells.at(c, r) = values[static_cast<size_t>(c - 1)];
-            }
+            setCellRow(board.cells, r, text);
         }
         into.boards.push_back(std::move(board));
     }
@@ -155,6 +152,15 @@ StoredBoard storedBoard(const BoardRecord& board) {
         stored.rows[static_cast<size_t>(r - 1)] = row;
     }
     return stored;
+}
+
+BoardRecord boardRecord(const StoredBoard& stored) {
+    BoardRecord board;
+    board.name = stored.name;
+    for (int r = 1; r <= kGridRows; ++r) {
+        setCellRow(board.cells, r, stored.rows[static_cast<size_t>(r - 1)]);
+    }
+    return board;
 }
 
 bool writePackage(const QString& path, const StoredPackage& package, QString* error) {

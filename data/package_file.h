@@ -57,8 +57,10 @@ struct StoredPackage {
     std::optional<int32_t> declaredCount;
 };
 
-// The row texts of a board's cells.
+// The row texts of a board's cells, and back: the cells of stored rows, read
+// as the game reads a package's boards.
 StoredBoard storedBoard(const BoardRecord& board);
+BoardRecord boardRecord(const StoredBoard& stored);
 
 // Writes a package file in the form the program reads (UTF-16LE with its
 // byte-order mark, tab-indented, CR LF), atomically.

@@ -22,6 +22,7 @@ struct Settings {
 // with a trailing '/'.
 struct Folders {
     QString programFolder;
+    QString userDataHome;      // the user's application data folder ($XDG_DATA_HOME)
     QString customDataFolder;  // from bad.ini; empty when absent
     QString dataFolder;        // where the three files below live, without a trailing '/'
     QString configFile;

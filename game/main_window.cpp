@@ -148,14 +148,6 @@ QWidget* MainWindow::gridImage() const {
     return m_grid;
 }
 
-void MainWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!m_shownOnce) {
-        m_shownOnce = true;
-        emit firstShown();
-    }
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
     // A close request from the window manager (Alt+F4, the taskbar) ends the
     // game the same way as the close button, so nothing earned is lost. The

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "model/play.h"
+#include "model/board_play.h"
 
 namespace tavora {
 
@@ -44,7 +44,6 @@ public:
     QWidget* gridImage() const;
 
 signals:
-    void firstShown();
     void helpRequested();
     void minimiseRequested();
     void closeRequested();  // the close button, or a close request of the window system
@@ -55,7 +54,6 @@ signals:
     void titleDragged(QPoint delta);
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -64,7 +62,6 @@ private:
     void onTitleMoved(QMouseEvent* event);
 
     WindowPlace* m_place;
-    bool m_shownOnce = false;
     bool m_dragging = false;
     QPoint m_dragLast;
 

@@ -102,7 +102,7 @@ void AppearanceLoader::loadBuiltInSkin() {
                          frameColour(look.skinColor, QGuiApplication::palette()));
 }
 
-void AppearanceLoader::loadPieceSet(PieceSetLoadMode) {
+void AppearanceLoader::loadPieceSet() {
     AppearanceState& look = m_state.appearance;
     Settings& settings = m_state.settings;
     look.pieceSetIndex = findPieceSet(look.pieceSetList, settings.pieceSetName);
@@ -113,6 +113,17 @@ void AppearanceLoader::loadPieceSet(PieceSetLoadMode) {
         m_messages.showWarning(text);
     }
     applyPieceSetRow();
+}
+
+void AppearanceLoader::applyChoice(int skinRow, int pieceSetRow) {
+    AppearanceState& look = m_state.appearance;
+    if (skinRow != look.skinIndex) {
+        look.skinIndex = skinRow;
+        loadSkin(SkinLoadMode::Change);
+    }
+    if (pieceSetRow != look.pieceSetIndex) {
+        loadPieceSetRow(pieceSetRow);
+    }
 }
 
 void AppearanceLoader::loadPieceSetRow(int row) {

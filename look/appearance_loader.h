@@ -35,11 +35,15 @@ public:
     // no row, an archive that cannot be opened or a tile strip that cannot be
     // read or is smaller than 320 x 32 gives message 16 and the built-in set.
     // An archive that lacks its tile strip entry leaves the tiles as they are.
-    void loadPieceSet(PieceSetLoadMode mode);
-    // Applies row `row` of the piece-set list, as the settings window's
-    // choice: the row itself, not the first of its name, so of two sets with
-    // one name the one chosen is applied. Its name becomes the settings'
-    // piece-set name; faults as for loadPieceSet. A row outside the list
+    void loadPieceSet();
+    // What choosing a skin and a piece set in the settings window does: the
+    // skin of row `skinRow` is applied unless it is the one in use, and the
+    // set of row `pieceSetRow` likewise; an unchanged choice reloads nothing.
+    // The set is applied by its row, not by the first set of its name, so of
+    // two sets with one name the one chosen is applied.
+    void applyChoice(int skinRow, int pieceSetRow);
+    // Applies row `row` of the piece-set list; its name becomes the settings'
+    // piece-set name. Faults as for loadPieceSet; a row outside the list
     // gives the built-in set.
     void loadPieceSetRow(int row);
 

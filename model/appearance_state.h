@@ -35,9 +35,6 @@ struct PieceSetInfo {
 // applies the row the player chose; a language switch reloads only the
 // pictures that carry words.
 enum class SkinLoadMode { LanguageOnly = 0, Change = 1, StartUp = 2 };
-// Both modes look the set up by its name (the settings window applies the
-// row it shows instead, see AppearanceLoader::loadPieceSetRow).
-enum class PieceSetLoadMode { Change = 1, StartUp = 2 };
 
 struct AppearanceState {
     std::vector<SkinInfo> skinList;          // row 0 is the built-in skin

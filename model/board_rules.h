@@ -4,7 +4,7 @@
 #include <array>
 
 #include "data/board.h"
-#include "model/game_state.h"
+#include "model/play_state.h"
 #include "pictures/rgb_image.h"
 
 namespace tavora {

@@ -53,7 +53,7 @@ ContinueCheck checkContinue(const PlayerRecord& player, const Package& package) 
     return ContinueCheck::Ready;
 }
 
-void enterPlayerGame(GameState& game, const QString& filePath, Package package, int playerIndex,
+void enterPlayerGame(PlayState& game, const QString& filePath, Package package, int playerIndex,
                      int boardIndex, int elapsedSeconds) {
     game.currentPackageFile = filePath;
     game.packageInPlay = std::move(package);
@@ -63,7 +63,7 @@ void enterPlayerGame(GameState& game, const QString& filePath, Package package, 
     game.currentBoardIndex = boardIndex;
     game.currentBoardName = game.packageInPlay.boards[static_cast<size_t>(boardIndex)].name;
     game.elapsedSeconds = elapsedSeconds;
-    game.gameMode = kPlayerGame;
+    game.gameMode = GameMode::PlayerGame;
 }
 
 QStringList statisticsPackageNames(const StatisticsList& statistics) {
@@ -118,7 +118,6 @@ void removeCurrentPlayer(ProgramState& state) {
     }
     state.players.erase(state.players.begin() + state.game.currentPlayerIndex);
     state.game.currentPlayerIndex = -1;
-    state.game.playersDirty = true;
 }
 
 }  // namespace tavora

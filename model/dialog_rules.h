@@ -41,7 +41,7 @@ ContinueCheck checkContinue(const PlayerRecord& player, const Package& package);
 // Puts a package read from `filePath` in play as a player game of player
 // `playerIndex`, at board `boardIndex` with `elapsedSeconds` counted. The
 // board must be one of the package's; the caller then starts it.
-void enterPlayerGame(GameState& game, const QString& filePath, Package package, int playerIndex,
+void enterPlayerGame(PlayState& game, const QString& filePath, Package package, int playerIndex,
                      int boardIndex, int elapsedSeconds);
 
 // The package names of the statistics window's box: in stored order, each
@@ -60,7 +60,7 @@ const PlayerRecord* currentPlayer(const ProgramState& state);
 // package in play, the player's name, the time counted, `finished`.
 void addStatisticsEntry(ProgramState& state, const QDateTime& finished);
 // Removes the current player from the players list (the players after him
-// move up) and marks the list as changed; no player is current afterwards.
+// move up); no player is current afterwards.
 void removeCurrentPlayer(ProgramState& state);
 
 }  // namespace tavora

@@ -52,13 +52,9 @@ bool FileStorage::readStatistics() {
 
 bool FileStorage::writePlayers() {
     const QString& path = m_state.folders.playersFile;
-    if (!readyToWrite(m_playersBackupPending, path) ||
-        !tavora::writePlayers(path, m_state.players, m_state.shortDateFormat,
-                              QDate::currentDate())) {
-        return false;
-    }
-    m_state.game.playersDirty = false;
-    return true;
+    return readyToWrite(m_playersBackupPending, path) &&
+           tavora::writePlayers(path, m_state.players, m_state.shortDateFormat,
+                                QDate::currentDate());
 }
 
 bool FileStorage::writeStatistics() {

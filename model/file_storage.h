@@ -18,8 +18,8 @@ class FileStorage : public Storage {
 public:
     explicit FileStorage(ProgramState& state) : m_state(state) {}
     bool readPackage(const QString& filePath, Package& into) override;
-    // Writes state.players to the players file; clears playersDirty on
-    // success. On failure the old file stays whole and the flag stays set.
+    // Writes state.players to the players file. On failure the old file
+    // stays whole.
     bool writePlayers() override;
     bool writeStatistics() override;
     bool readPlayers() override;

@@ -4,7 +4,7 @@
 #include <QRect>
 #include <vector>
 
-#include "model/game_state.h"
+#include "model/play_state.h"
 #include "pictures/rgb_image.h"
 
 // Where piece windows stand, when a dropped piece snaps to a cell and where it

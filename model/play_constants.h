@@ -19,9 +19,7 @@ inline constexpr int kFirstCellTop = 248;
 inline constexpr int kClockPeriodMs = 1000;
 inline constexpr int kSolvedPauseMs = 1000;
 
-// Game modes.
-inline constexpr int kNoGame = 0;
-inline constexpr int kPlayerGame = 1;
-inline constexpr int kRandomBoard = 2;
+// What is being played: nothing, a player's package, or a random board.
+enum class GameMode { None = 0, PlayerGame = 1, RandomBoard = 2 };
 
 }  // namespace tavora

@@ -9,7 +9,7 @@
 #include "data/settings.h"
 #include "data/statistics_record.h"
 #include "model/appearance_state.h"
-#include "model/game_state.h"
+#include "model/play_state.h"
 
 namespace tavora {
 
@@ -26,7 +26,7 @@ struct PieceInteraction {
 // Everything the program keeps for the whole run, in one place. It is made in
 // main() and handed by reference to whoever needs it; a test makes its own.
 struct ProgramState {
-    GameState game;
+    PlayState game;
     PieceInteraction interaction;
     Folders folders;
     Settings settings;

@@ -3,9 +3,9 @@
 // The program's short sounds, and how the rest of the program asks for them.
 namespace tavora {
 
-// The built-in sounds: a piece landing on the grid, a solved board, and two
-// that nothing plays (kept with the built-in resources).
-enum class SoundId { Upadl, Runda, Koniec, Zle };
+// The built-in sounds, named for what happens when they play. The game plays
+// the first two; the last two come with the built-in resources unplayed.
+enum class SoundId { PieceLanded, BoardSolved, PackageFinished, Mistake };
 
 // Plays the program's short sounds without waiting for them.
 class Sound {

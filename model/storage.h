@@ -2,19 +2,20 @@
 
 #include <QString>
 
-#include "model/game_state.h"
+#include "model/play_state.h"
 
 namespace tavora {
 
-// The files play and the dialogs read and write: the package files, and the
-// players and statistics files of the data folder. Failures are answered,
-// never thrown; what the user must hear about is reported by the caller.
+// The files the game reads and writes: the package files, and the players
+// and statistics files of the data folder. Failures are answered, never
+// thrown; what the user must hear about is reported by the caller.
 class Storage {
 public:
     virtual ~Storage() = default;
     // Reads a whole package; on failure `into` is left unspecified.
     virtual bool readPackage(const QString& filePath, Package& into) = 0;
-    // Writes the players list; on success the list is no longer dirty.
+    // Write the players and the statistics list whole; false when the file
+    // could not be written (the old one is then as it was).
     virtual bool writePlayers() = 0;
     virtual bool writeStatistics() = 0;
     // At start: replace the players or statistics list with what the file

@@ -1,9 +1,7 @@
 #include "ui/about_window.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 
-#include "model/play.h"
 #include "ui/window_layout.h"
 #include "widgets/skin_label.h"
 
@@ -15,17 +13,13 @@ AboutWindow::AboutWindow(DialogContext& context, QWidget* parent)
     m_close = addButtonArea(kAboutClose, [this] { closeAbout(); });
 }
 
-void AboutWindow::showAbout() {
+int AboutWindow::run() {
     placeBesideMain(kAboutOffset);
-    m_context.play.hideBoard();
-    QCoreApplication::processEvents();
-    exec();
+    return exec();
 }
 
 void AboutWindow::closeAbout() {
-    if (isVisible()) {
-        closeAndShowBoard();
-    }
+    closeConfirmed();
 }
 
 void AboutWindow::reject() {

@@ -5,15 +5,14 @@
 namespace tavora {
 
 // The program's information, all of it painted into the skin's picture,
-// with a Close area. Escape closes it too; closing brings the interrupted
-// game back.
+// with a Close area. Escape closes it too.
 class AboutWindow : public SkinDialog {
     Q_OBJECT
 public:
     AboutWindow(DialogContext& context, QWidget* parent = nullptr);
 
-    // Hides the game, shows the window modally and returns once it is closed.
-    void showAbout();
+    // Shows the window modally and returns once it is closed.
+    int run();
     void closeAbout();
 
     QWidget* closeArea() const { return m_close; }

@@ -1,12 +1,7 @@
 #include "ui/congratulations_window.h"
 
-#include <QDateTime>
 #include <QKeyEvent>
 
-#include "model/dialog_rules.h"
-#include "model/program_state.h"
-#include "model/storage.h"
-#include "model/texts.h"
 #include "ui/window_layout.h"
 #include "widgets/skin_label.h"
 
@@ -29,34 +24,20 @@ QWidget* CongratulationsWindow::textLabel() const {
     return m_text;
 }
 
-void CongratulationsWindow::showCongratulations() {
+int CongratulationsWindow::run(const QString& summary) {
     placeBesideMain(kCongratulationsOffset);
-    const ProgramState& state = m_context.state;
-    const PlayerRecord* player = currentPlayer(state);
-    QString text = congratulationsText(languageCode(), player != nullptr ? player->name : QString(),
-                                       player != nullptr ? player->packageName : QString(),
-                                       static_cast<int>(state.game.packageInPlay.boards.size()),
-                                       player != nullptr ? player->time : 0);
+    QString text = summary;
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     m_text->setText(text);
-    exec();
+    return exec();
 }
 
 void CongratulationsWindow::closeCongratulations() {
-    if (!isVisible()) {
-        return;
-    }
-    closeWindow();
-    ProgramState& state = m_context.state;
-    addStatisticsEntry(state, QDateTime::currentDateTime());
-    m_context.storage.writeStatistics();
-    removeCurrentPlayer(state);
-    m_context.storage.writePlayers();
-    emit resultRecorded();
+    closeConfirmed();
 }
 
 void CongratulationsWindow::reject() {
-    // Only the Close area and Enter close it: the result must be recorded.
+    // Only the Close area and Enter close it.
 }
 
 void CongratulationsWindow::keyPressEvent(QKeyEvent* event) {

@@ -2,11 +2,6 @@
 
 #include <QKeyEvent>
 
-#include "model/dialog_rules.h"
-#include "model/play.h"
-#include "model/program_state.h"
-#include "model/storage.h"
-#include "model/texts.h"
 #include "ui/window_layout.h"
 #include "widgets/list_panel.h"
 #include "widgets/skin_label.h"
@@ -24,63 +19,21 @@ ContinueWindow::ContinueWindow(DialogContext& context, QWidget* parent)
     m_cancel = addButtonArea(kContinueCancel, [this] { cancel(); });
 }
 
-void ContinueWindow::showContinue() {
+int ContinueWindow::run(const QStringList& playerNames) {
     placeBesideMain(kContinueOffset);
-    QStringList names;
-    for (const PlayerRecord& player : m_context.state.players) {
-        names << player.name;
-    }
-    m_players->setTextRows(names);
+    m_players->setTextRows(playerNames);
     m_players->showFromTop();
-    exec();
+    return exec();
 }
 
 void ContinueWindow::confirm() {
-    ProgramState& state = m_context.state;
-    if (state.game.playersDirty) {
-        m_context.storage.writePlayers();
+    if (isVisible()) {
+        emit confirmed(m_players->selected());
     }
-    const int selected = m_players->selected();
-    if (selected < 0 || static_cast<size_t>(selected) >= state.players.size()) {
-        return;  // no player to continue
-    }
-    const PlayerRecord& player = state.players[static_cast<size_t>(selected)];
-    const int found = findPackageByName(state.packages, player.packageName);
-    if (found < 0) {
-        showMessage(messageText(MessageCode::PackageDeleted, state.settings));
-        return;
-    }
-    // Read aside and checked before anything changes, so a failure leaves
-    // the interrupted game and the stored player as they were.
-    const QString filePath = state.packages[static_cast<size_t>(found)].filePath;
-    Package package;
-    if (!m_context.storage.readPackage(filePath, package)) {
-        showMessage(messageText(MessageCode::PackageUnreadable, state.settings));
-        return;
-    }
-    switch (checkContinue(player, package)) {
-        case ContinueCheck::Finished:
-            showMessage(playerFinishedPackageMessage(languageCode()));
-            return;
-        case ContinueCheck::DamagedProgress:
-            showMessage(damagedProgressMessage(languageCode()));
-            return;
-        case ContinueCheck::Ready:
-            break;
-    }
-    const int boardIndex = player.boardIndex;
-    const int time = player.time;
-    closeWindow();
-    // Entered once the window is gone: a tick of the interrupted game's
-    // clock while it closes cannot count against this player.
-    enterPlayerGame(state.game, filePath, std::move(package), selected, boardIndex, time);
-    m_context.play.startBoard(state.game.currentBoardIndex);
 }
 
 void ContinueWindow::cancel() {
-    if (isVisible()) {
-        closeAndShowBoard();
-    }
+    closeCancelled();
 }
 
 void ContinueWindow::reject() {

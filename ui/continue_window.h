@@ -6,11 +6,9 @@ namespace tavora {
 
 class ListPanel;
 
-// Resumes a stored player at the board where he stopped, with the time he
-// has counted so far. Unsaved progress of the game in progress is written
-// first. A player whose package is gone, cannot be read or has no board
-// left for him gets a message; the window stays open for another choice and
-// the stored player is kept.
+// Lists the stored players to resume one of them. Confirming reports the
+// player chosen (confirmed()); whoever resumes the game closes the window,
+// or leaves it open for another choice when the player cannot go on.
 //
 // Keys: Enter confirms, Escape cancels, Up and Down move the selection,
 // Alt+F4 does nothing. A double click anywhere on the list confirms.
@@ -20,17 +18,21 @@ public:
     ContinueWindow(DialogContext& context, QWidget* parent = nullptr);
 
     // Shows the window modally with the players listed from the top and the
-    // first one selected; returns once it is closed.
-    void showContinue();
+    // first one selected; returns how it was closed (Accepted once a player
+    // is resumed).
+    int run(const QStringList& playerNames);
 
     void confirm();
-    // Closes the window and brings the interrupted game back.
     void cancel();
 
     // The controls by their roles, for tests.
     ListPanel& playerList() const { return *m_players; }
     QWidget* confirmArea() const { return m_confirm; }
     QWidget* cancelArea() const { return m_cancel; }
+
+signals:
+    // The row of the player chosen.
+    void confirmed(int player);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

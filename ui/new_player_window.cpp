@@ -3,11 +3,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "model/dialog_rules.h"
-#include "model/play.h"
-#include "model/program_state.h"
-#include "model/storage.h"
-#include "model/texts.h"
 #include "ui/window_layout.h"
 #include "widgets/list_panel.h"
 #include "widgets/skin_label.h"
@@ -42,66 +37,23 @@ QWidget* NewPlayerWindow::cancelArea() const {
     return m_cancel;
 }
 
-void NewPlayerWindow::showNewPlayer() {
+int NewPlayerWindow::run(const QStringList& packageNames) {
     placeBesideMain(kNewPlayerOffset);
-    QStringList names;
-    for (const PackageInfo& package : m_context.state.packages) {
-        names << package.name;
-    }
-    m_packages->setTextRows(names);
+    m_packages->setTextRows(packageNames);
     m_packages->showFromTop();
     m_name->clear();
     m_name->setFocus();
-    exec();
+    return exec();
 }
 
 void NewPlayerWindow::confirm() {
-    ProgramState& state = m_context.state;
-    const QString name = m_name->text();
-    switch (checkNewPlayerName(name, state.players)) {
-        case NameCheck::Empty:
-            showMessage(messageText(MessageCode::EmptyPlayerName, state.settings));
-            return;
-        case NameCheck::Taken:
-            showMessage(messageText(MessageCode::PlayerExists, state.settings));
-            return;
-        case NameCheck::Unstorable:
-            showMessage(unstorableNameMessage(unstorableCharacters(name), languageCode()));
-            return;
-        case NameCheck::Accepted:
-            break;
+    if (isVisible()) {
+        emit confirmed(m_name->text(), m_packages->selected());
     }
-    // Without a package there is nothing to give the new player.
-    const int chosen = m_packages->selected();
-    if (chosen < 0 || static_cast<size_t>(chosen) >= state.packages.size()) {
-        showMessage(messageText(MessageCode::PackageUnreadable, state.settings));
-        return;
-    }
-    // Read aside, so that a package that has gone bad since the start
-    // leaves the interrupted game as it was.
-    const QString filePath = state.packages[static_cast<size_t>(chosen)].filePath;
-    Package package;
-    if (!m_context.storage.readPackage(filePath, package) || package.boards.empty()) {
-        showMessage(messageText(MessageCode::PackageUnreadable, state.settings));
-        return;
-    }
-
-    state.players.push_back({name, package.name, 0, 0, QDateTime::currentDateTime()});
-    const int player = static_cast<int>(state.players.size()) - 1;
-    // Marked first, so a failed write is tried again at the next occasion.
-    state.game.playersDirty = true;
-    m_context.storage.writePlayers();
-    closeWindow();
-    // Entered once the window is gone: a tick of the interrupted game's
-    // clock while it closes cannot count against the new player.
-    enterPlayerGame(state.game, filePath, std::move(package), player, 0, 0);
-    m_context.play.startBoard(state.game.currentBoardIndex);
 }
 
 void NewPlayerWindow::cancel() {
-    if (isVisible()) {
-        closeAndShowBoard();
-    }
+    closeCancelled();
 }
 
 void NewPlayerWindow::reject() {

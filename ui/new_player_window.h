@@ -8,11 +8,10 @@ namespace tavora {
 
 class ListPanel;
 
-// Creates a player: the user types a name, picks a package and confirms.
-// Confirming stores the new player at once and starts the package's first
-// board; the name is refused with a message, and the window stays open, when
-// it is empty, already taken (letter case counts) or holds characters the
-// players file cannot hold. A package that cannot be read creates no player.
+// Where a new player is named and given a package. Confirming reports the
+// name as typed and the package chosen (confirmed()); whoever creates the
+// player closes the window once it is done, or leaves it open, with the
+// name and the choice kept, to say what is wrong.
 //
 // Keys: Enter confirms and Escape cancels (neither reaches the name);
 // Alt+F4 does nothing; Up and Down move the package selection and still
@@ -23,11 +22,11 @@ public:
     NewPlayerWindow(DialogContext& context, QWidget* parent = nullptr);
 
     // Shows the window modally with an empty name, the packages listed from
-    // the top and the first one selected; returns once it is closed.
-    void showNewPlayer();
+    // the top and the first one selected; returns how it was closed
+    // (Accepted once a player is created).
+    int run(const QStringList& packageNames);
 
     void confirm();
-    // Closes the window and brings the interrupted game back.
     void cancel();
 
     // The controls by their roles, for tests.
@@ -35,6 +34,10 @@ public:
     ListPanel& packageList() const { return *m_packages; }
     QWidget* confirmArea() const;
     QWidget* cancelArea() const;
+
+signals:
+    // The name as typed, and the row of the package chosen (-1 with none).
+    void confirmed(const QString& name, int package);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

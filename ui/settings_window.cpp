@@ -5,9 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "look/appearance_loader.h"
 #include "look/builtin_resources.h"
-#include "model/program_state.h"
+#include "model/appearance_state.h"
 #include "ui/window_layout.h"
 #include "widgets/image_view.h"
 #include "widgets/list_panel.h"
@@ -32,10 +31,9 @@ struct PieceSetRow {
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(DialogContext& context, AppearanceLoader& loader, QWidget* parent)
+SettingsWindow::SettingsWindow(DialogContext& context, QWidget* parent)
     : SkinDialog(context, QStringLiteral("Tavora settings"), kSettingsSize, SkinSlot::Settings,
-                 parent),
-      m_loader(loader) {
+                 parent) {
     setFocusPolicy(Qt::StrongFocus);
 
     m_viewport = new QWidget(this);
@@ -68,9 +66,7 @@ ImageView* SettingsWindow::makeArrow(QRect geometry, SkinSlot picture) {
     return arrow;
 }
 
-void SettingsWindow::drawLists() {
-    const AppearanceState& look = m_context.state.appearance;
-
+void SettingsWindow::setLists(const AppearanceState& look) {
     std::vector<SkinColumn> columns;
     columns.reserve(look.skinList.size());
     for (const SkinInfo& skin : look.skinList) {
@@ -113,37 +109,31 @@ void SettingsWindow::drawLists() {
     m_pieceSets->drawList();
 }
 
-void SettingsWindow::showSettings() {
+int SettingsWindow::run(int skinRow, int pieceSetRow) {
     placeBesideMain(kSettingsOffset);
     // Frames are drawn in the colour of the skin in use at this showing.
-    const AppearanceState& look = m_context.state.appearance;
     const QColor colour = m_context.appearance.frameColour();
     m_strip->setFrameColour(colour);
-    m_strip->choose(look.skinIndex);
+    m_strip->choose(skinRow);
     m_pieceSets->setFrameColour(colour);
-    m_pieceSets->select(look.pieceSetIndex);
-    exec();
+    m_pieceSets->select(pieceSetRow);
+    return exec();
+}
+
+int SettingsWindow::chosenSkin() const {
+    return m_strip->chosen();
+}
+
+int SettingsWindow::chosenPieceSet() const {
+    return m_pieceSets->selected();
 }
 
 void SettingsWindow::acceptSettings() {
-    if (!isVisible()) {
-        return;
-    }
-    AppearanceState& look = m_context.state.appearance;
-    if (m_strip->chosen() != look.skinIndex) {
-        look.skinIndex = m_strip->chosen();
-        m_loader.loadSkin(SkinLoadMode::Change);
-    }
-    if (m_pieceSets->selected() != look.pieceSetIndex) {
-        m_loader.loadPieceSetRow(m_pieceSets->selected());
-    }
-    closeAndShowBoard();
+    closeConfirmed();
 }
 
 void SettingsWindow::cancelSettings() {
-    if (isVisible()) {
-        closeAndShowBoard();
-    }
+    closeCancelled();
 }
 
 void SettingsWindow::reject() {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "model/appearance_state.h"
 #include "ui/skin_dialog.h"
 
 namespace tavora {
 
-class AppearanceLoader;
 class ImageView;
 class ListPanel;
 class SkinStrip;
@@ -14,27 +14,29 @@ class SkinStrip;
 // somewhere to go), the piece sets in a list with a scroll bar; the chosen
 // skin and set are framed in the frame colour of the skin in use.
 //
-// Accepting applies what changed (a skin by its row; a piece set by its row
-// too, so of two sets with one name the one chosen is applied) and brings
-// the interrupted game back; a skin or set that fails falls back to the
-// built-in one with a message. Cancelling applies nothing. The strip keeps
-// its scroll offset and the list its scroll position from one showing to
-// the next; every showing frames the skin and the set in use.
+// Accepting reports the skin and the set chosen (their rows); cancelling
+// reports nothing. The strip keeps its scroll offset and the list its
+// scroll position from one showing to the next; every showing frames the
+// skin and the set in use.
 //
 // Keys: Enter accepts, Escape cancels, Alt+F4 does nothing, as do all
 // others.
 class SettingsWindow : public SkinDialog {
     Q_OBJECT
 public:
-    SettingsWindow(DialogContext& context, AppearanceLoader& loader, QWidget* parent = nullptr);
+    SettingsWindow(DialogContext& context, QWidget* parent = nullptr);
 
     // Takes the skins and piece sets from the program's lists, once they are
     // listed: the strip from its first column, the list from its top.
-    void drawLists();
+    void setLists(const AppearanceState& lists);
 
-    // Shows the window modally beside the main window, the skin and set in
-    // use framed; returns once it is closed.
-    void showSettings();
+    // Shows the window modally beside the main window, with the skin and the
+    // set in use framed; returns how it was closed (Accepted when the
+    // player's choice stands).
+    int run(int skinRow, int pieceSetRow);
+    // The rows framed as chosen.
+    int chosenSkin() const;
+    int chosenPieceSet() const;
 
     void acceptSettings();
     void cancelSettings();
@@ -62,7 +64,6 @@ protected:
 private:
     ImageView* makeArrow(QRect geometry, SkinSlot picture);
 
-    AppearanceLoader& m_loader;
     QWidget* m_viewport;
     SkinStrip* m_strip;
     ListPanel* m_pieceSets;

@@ -1,11 +1,7 @@
 #include "ui/skin_dialog.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 
-#include "model/messages.h"
-#include "model/play.h"
-#include "model/program_state.h"
 #include "platform/window_place.h"
 #include "widgets/image_view.h"
 #include "widgets/skin_label.h"
@@ -38,22 +34,16 @@ SkinLabel* SkinDialog::addButtonArea(QRect area, std::function<void()> action) {
     return label;
 }
 
-void SkinDialog::closeWindow() {
-    done(Accepted);
-    QCoreApplication::processEvents();
+void SkinDialog::closeConfirmed() {
+    if (isVisible()) {
+        done(Accepted);
+    }
 }
 
-void SkinDialog::closeAndShowBoard() {
-    closeWindow();
-    m_context.play.showBoard();
-}
-
-void SkinDialog::showMessage(const QString& text) {
-    m_context.messages.showWarning(text);
-}
-
-const QString& SkinDialog::languageCode() const {
-    return m_context.state.settings.languageCode;
+void SkinDialog::closeCancelled() {
+    if (isVisible()) {
+        done(Rejected);
+    }
 }
 
 bool SkinDialog::isAltF4(const QKeyEvent* event) {

@@ -1,16 +1,12 @@
 #include "ui/statistics_window.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
 #include "model/dialog_rules.h"
-#include "model/messages.h"
-#include "model/program_state.h"
-#include "model/texts.h"
 #include "ui/window_layout.h"
 #include "widgets/image_view.h"
 #include "widgets/skin_label.h"
@@ -77,18 +73,13 @@ QRect StatisticsWindow::resultRow(int i) {
     return QRect(0, kTextRowHeight * i + kTextTop, kStatisticsResults.width(), kTextRowHeight);
 }
 
-void StatisticsWindow::showStatistics(int selectCurrent) {
-    QCoreApplication::processEvents();
-    const ProgramState& state = m_context.state;
-    if (state.statistics.empty()) {
-        showMessage(messageText(MessageCode::EmptyStatistics, state.settings));
-        return;
-    }
-    const QStringList names = statisticsPackageNames(state.statistics);
+int StatisticsWindow::run(const StatisticsList& statistics, const QString& package) {
+    m_statistics = statistics;
+    const QStringList names = statisticsPackageNames(m_statistics);
     int index = 0;
-    QString filter = names.front();
-    if (selectCurrent == 1) {
-        filter = state.game.currentPackageName;
+    QString filter = names.value(0);
+    if (!package.isEmpty()) {
+        filter = package;
         index = indexOfNoCase(names, filter);
     }
     m_filling = true;
@@ -99,13 +90,11 @@ void StatisticsWindow::showStatistics(int selectCurrent) {
     showPackage(filter);
     placeBesideMain(kStatisticsOffset);
     m_box->setFocus();
-    exec();
+    return exec();
 }
 
 void StatisticsWindow::closeStatistics() {
-    if (isVisible()) {
-        closeAndShowBoard();
-    }
+    closeConfirmed();
 }
 
 void StatisticsWindow::reject() {
@@ -120,7 +109,7 @@ void StatisticsWindow::dropDown() {
 
 void StatisticsWindow::showPackage(const QString& packageName) {
     m_filter = packageName;
-    m_shown = resultsFor(m_context.state.statistics, packageName);
+    m_shown = resultsFor(m_statistics, packageName);
     if (m_shown.size() > static_cast<size_t>(kStatisticsMaxRows)) {
         m_shown.resize(kStatisticsMaxRows);
     }

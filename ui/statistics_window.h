@@ -15,18 +15,16 @@ namespace tavora {
 // under exactly the chosen name. The best fourteen show (the fifteenth row
 // lies just past the bottom edge); there is no scrolling.
 //
-// Closed by its Close area, Enter or Escape, which bring the interrupted
-// game back.
+// Closed by its Close area, Enter or Escape.
 class StatisticsWindow : public SkinDialog {
     Q_OBJECT
 public:
     StatisticsWindow(DialogContext& context, QWidget* parent = nullptr);
 
-    // Opens the window modally on the first package of the box, or with
-    // selectCurrent 1 on the package in play (after it has been finished).
-    // With no statistics at all it shows a message instead.
-    void showStatistics(int selectCurrent);
-    // Closes the window and brings the interrupted game back.
+    // Shows the results modally: on the first package of the box, or on
+    // `package` when one is named (the one just finished). Returns once the
+    // window is closed.
+    int run(const StatisticsList& statistics, const QString& package = {});
     void closeStatistics();
 
     // The package whose results are shown.
@@ -57,6 +55,7 @@ private:
     QWidget* m_dropDown;
     QWidget* m_close;
     ImageView* m_results;
+    StatisticsList m_statistics;
     QString m_filter;
     StatisticsList m_shown;
     bool m_filling = false;

@@ -8,12 +8,13 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include "game/program.h"
+#include "game/program_windows.h"
 #include "model/board_rules.h"
 #include "model/messages.h"
 #include "model/piece_rules.h"
 #include "model/sound.h"
 #include "platform/platform_setup.h"
+#include "tests/support/boards.h"
 #include "tests/support/memory_storage.h"
 
 namespace {
@@ -29,19 +30,7 @@ public:
     }
 };
 
-tavora::BoardRecord board(const QString& name, const std::array<const char*, 10>& rows) {
-    tavora::BoardRecord record;
-    record.name = name;
-    for (int r = 1; r <= 10; ++r) {
-        const auto values = tavora::decodeRowText(QString::fromLatin1(rows[r - 1]));
-        for (int c = 1; c <= 10; ++c) {
-            record.cells.at(c, r) = values[static_cast<size_t>(c - 1)];
-        }
-    }
-    return record;
-}
-
-void reportPieces(const tavora::GameState& game) {
+void reportPieces(const tavora::PlayState& game) {
     for (int n = 1; n <= tavora::kPieceCount; ++n) {
         const tavora::PieceRecord& piece = game.piece(n);
         if (!piece.used) {
@@ -63,39 +52,44 @@ int main(int argc, char* argv[]) {
     tavora::SilentSound sound;
     tavora::MemoryStorage storage;
     // The build tree holds the packages the program lists at start.
-    tavora::Program program(state, messages, sound, storage, QStringLiteral(TAVORA_BINARY_DIR));
-    program.start();
+    tavora::ProgramWindows program(state, messages, sound, storage,
+                                   QStringLiteral(TAVORA_BINARY_DIR),
+                                   [](int status) { QCoreApplication::exit(status); });
+    if (!program.start()) {
+        return 1;
+    }
 
     tavora::Package package;
     package.name = QStringLiteral("Próba");
     package.boards.push_back(
-        board(QStringLiteral("Pierwsza"),
-              {"..........", "..aab.....", "..abb.....", "..ccc.....", "..........", "..........",
-               "..........", "..........", "..........", ".........."}));
+        tavora::boardOf(QStringLiteral("Pierwsza"),
+                        {"..........", "..aab.....", "..abb.....", "..ccc.....", "..........",
+                         "..........", "..........", "..........", "..........", ".........."}));
     package.boards.push_back(
-        board(QStringLiteral("Druga"),
-              {"..........", "..........", "....dd....", "....de....", "....ee....", "..........",
-               "..........", "..........", "..........", ".........."}));
+        tavora::boardOf(QStringLiteral("Druga"),
+                        {"..........", "..........", "....dd....", "....de....", "....ee....",
+                         "..........", "..........", "..........", "..........", ".........."}));
     state.game.packageInPlay = package;
     state.players.push_back({QStringLiteral("Tester"), package.name, 0, 0, {}});
     state.game.currentPlayerIndex = 0;
     state.game.currentBoardIndex = 0;
     state.game.elapsedSeconds = 0;
-    state.game.gameMode = tavora::kPlayerGame;
-    program.play().startBoard(0);
+    state.game.gameMode = tavora::GameMode::PlayerGame;
+    program.board().startBoard(0);
 
     int lastBoard = -1;
-    int lastMode = -1;
+    int lastMode = -1;  // the game mode as its stored number
     bool lastInput = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        const tavora::GameState& game = state.game;
-        if (game.currentBoardIndex != lastBoard || game.gameMode != lastMode ||
+        const tavora::PlayState& game = state.game;
+        const int mode = static_cast<int>(game.gameMode);
+        if (game.currentBoardIndex != lastBoard || mode != lastMode ||
             game.inputEnabled != lastInput) {
             lastBoard = game.currentBoardIndex;
-            lastMode = game.gameMode;
+            lastMode = mode;
             lastInput = game.inputEnabled;
-            if (game.gameMode != tavora::kNoGame && game.inputEnabled) {
+            if (game.gameMode != tavora::GameMode::None && game.inputEnabled) {
                 reportPieces(game);
             }
             out << "state " << lastBoard << ' ' << lastMode << ' ' << (lastInput ? 1 : 0)

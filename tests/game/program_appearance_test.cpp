@@ -6,8 +6,9 @@
 #include "data/configuration.h"
 #include "game/main_window.h"
 #include "game/piece_window.h"
-#include "game/program.h"
+#include "game/program_windows.h"
 #include "look/appearance.h"
+#include "look/appearance_loader.h"
 #include "look/builtin_resources.h"
 #include "model/board_rules.h"
 #include "model/piece_rules.h"
@@ -52,19 +53,21 @@ protected:
         test::writeFile(m_folder.path() + "/Puzzles/" + file, test::buildPak(e));
     }
     // The configuration file the program reads at start names these.
-    static void configure(const QString& skin, const QString& pieceSet) {
-        const QString folder = applicationDataFolder() + QStringLiteral("/Tarnel/Tavora");
+    void configure(const QString& skin, const QString& pieceSet) {
+        const QString folder = m_dataHome.path() + QStringLiteral("/Tarnel/Tavora");
         ASSERT_TRUE(QDir().mkpath(folder));
         std::mt19937 random(1);
         ASSERT_TRUE(writeSettings(folder + QStringLiteral("/Tavora.ini"),
                                   Settings{QStringLiteral("pl"), skin, pieceSet}, random));
     }
     void start() {
-        program = std::make_unique<Program>(state, messages, sound, storage, m_folder.path());
-        program->start();
+        state.folders.userDataHome = m_dataHome.path();
+        program = std::make_unique<ProgramWindows>(state, messages, sound, storage, m_folder.path(),
+                                                   [](int) {});
+        started = program->start();
     }
     // A board of two pieces in a player game.
-    void startBoard() { startTwoPieceGame(state, program->play()); }
+    void startBoard() { startTwoPieceGame(state, program->board()); }
     QImage mainWindowShot() { return program->mainWindow().grab().toImage(); }
     // The middle of the first cell of piece n in its window.
     QRgb pieceCellPixel(int n) {
@@ -74,11 +77,13 @@ protected:
     }
 
     QTemporaryDir m_folder;
+    QTemporaryDir m_dataHome;  // the user's data folder of this test alone
+    bool started = false;
     ProgramState state;
     RecordingMessages messages;
     RecordingSound sound;
     MemoryStorage storage;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<ProgramWindows> program;
 };
 
 TEST_F(ProgramAppearanceTest, ADamagedArchiveAtStartShowsOneMessageAndEndsTheProgram) {
@@ -86,7 +91,7 @@ TEST_F(ProgramAppearanceTest, ADamagedArchiveAtStartShowsOneMessageAndEndsThePro
     addPieceSet("bad.puz", {{"tiles.jpg", test::plainJpeg(320, 32, kRed)}});
     state.settings.skinName = QStringLiteral("Missing too");
     start();
-    EXPECT_TRUE(program->quitRequested());
+    EXPECT_FALSE(started);
     EXPECT_EQ(messages.texts(), QStringList({"Skórka zawarta w pliku empty.skn jest uszkodzona."
                                              "\rUsuń plik skórki i uruchom program ponownie."}));
 }
@@ -98,7 +103,7 @@ TEST_F(ProgramAppearanceTest, StartsWithTheConfiguredSkinAndSetAndRepaintsOnACha
                             {"t.jpg", test::plainJpeg(320, 32, kRed)}});
     configure(QStringLiteral("Green"), QStringLiteral("Red"));
     start();
-    EXPECT_FALSE(program->quitRequested());
+    EXPECT_TRUE(started);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(state.appearance.skinIndex, 1);
     EXPECT_EQ(state.appearance.pieceSetIndex, 1);
@@ -110,8 +115,7 @@ TEST_F(ProgramAppearanceTest, StartsWithTheConfiguredSkinAndSetAndRepaintsOnACha
     }
 
     // The settings window's choice of the built-in skin.
-    state.appearance.skinIndex = 0;
-    program->loadSkin(SkinLoadMode::Change);
+    program->appearanceLoader().applyChoice(0, state.appearance.pieceSetIndex);
     shot = mainWindowShot();
     const QImage builtin = toQImage(builtinJpeg("oknoglowne"));
     for (const QPoint spot : spots) {
@@ -128,8 +132,7 @@ TEST_F(ProgramAppearanceTest, ChangingTheSetDuringPlayRepaintsThePiecesAtOnce) {
     const RgbImage builtin = builtinJpeg("but35");
     ASSERT_EQ(rgbOf(pieceCellPixel(2)), builtin.pixel(32 + 16, 16));
 
-    state.settings.pieceSetName = QStringLiteral("Red");
-    program->loadPieceSet(PieceSetLoadMode::Change);
+    program->appearanceLoader().applyChoice(state.appearance.skinIndex, 1);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(test::nearColour(rgbOf(pieceCellPixel(1)), kRed));
     EXPECT_TRUE(test::nearColour(rgbOf(pieceCellPixel(2)), kRed));
@@ -137,8 +140,7 @@ TEST_F(ProgramAppearanceTest, ChangingTheSetDuringPlayRepaintsThePiecesAtOnce) {
 
 TEST_F(ProgramAppearanceTest, ALanguageSwitchReloadsThePicturesWithWords) {
     start();
-    state.settings.languageCode = QStringLiteral("ang");
-    program->reloadLanguagePictures();
+    program->setLanguage(QStringLiteral("ang"));
     EXPECT_EQ(program->appearance().picture(SkinSlot::Continue),
               toQImage(builtinJpeg("kontynuacjaang")));
     EXPECT_EQ(state.settings.skinName, "Black");

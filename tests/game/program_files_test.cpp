@@ -11,7 +11,7 @@
 #include "data/configuration.h"
 #include "data/players_file.h"
 #include "data/statistics_file.h"
-#include "game/program.h"
+#include "game/program_windows.h"
 #include "model/file_storage.h"
 #include "model/texts.h"
 #include "tests/support/package_folder.h"
@@ -27,16 +27,20 @@ protected:
         putPackage(folder.path(), QStringLiteral("a.dat"), smallPackage());
         ASSERT_TRUE(QDir().mkpath(dataFolder));
     }
-    void TearDown() override { QDir(dataFolder).removeRecursively(); }
 
     void start() {
-        program = std::make_unique<Program>(state, messages, sound, storage, folder.path());
+        if (state.folders.userDataHome.isEmpty()) {
+            state.folders.userDataHome = dataHome.path();
+        }
+        program = std::make_unique<ProgramWindows>(state, messages, sound, storage, folder.path(),
+                                                   [](int) {});
         program->start();
     }
 
     QTemporaryDir folder;
-    // Where the program keeps its files (XDG_DATA_HOME is a test's own).
-    const QString dataFolder = applicationDataFolder() + QStringLiteral("/Tarnel/Tavora");
+    QTemporaryDir dataHome;  // the user's data folder of this test alone
+    // Where the program keeps its files.
+    const QString dataFolder = dataHome.path() + QStringLiteral("/Tarnel/Tavora");
     const QString playersFile = dataFolder + QStringLiteral("/Gracze.dat");
     const QString statisticsFile = dataFolder + QStringLiteral("/Stat.dat");
     const QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
@@ -44,7 +48,7 @@ protected:
     RecordingMessages messages;
     RecordingSound sound;
     FileStorage storage{state};
-    std::unique_ptr<Program> program;
+    std::unique_ptr<ProgramWindows> program;
 };
 
 TEST_F(ProgramFilesTest, StartUpReadsThePlayersAndTheStatistics) {
@@ -117,10 +121,8 @@ TEST_F(ProgramFilesTest, ADataFolderThatCannotBeMadeIsToldOnceByName) {
     QFile blocker(folder.filePath(QStringLiteral("not-a-folder")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", (blocker.fileName() + QStringLiteral("/share")).toUtf8());
+    state.folders.userDataHome = blocker.fileName() + QStringLiteral("/share");
     start();
-    qputenv("XDG_DATA_HOME", dataHome);
 
     const QString missing = blocker.fileName() + QStringLiteral("/share/Tarnel/Tavora");
     ASSERT_EQ(messages.shown.size(), 1u);

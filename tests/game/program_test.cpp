@@ -7,13 +7,15 @@
 #include <QTemporaryDir>
 
 #include "data/configuration.h"
+#include "game/board_windows.h"
 #include "game/main_window.h"
 #include "game/piece_window.h"
-#include "game/program.h"
+#include "game/program_windows.h"
 #include "look/builtin_resources.h"
 #include "model/board_rules.h"
 #include "model/piece_rules.h"
 #include "platform/window_place.h"
+#include "tests/support/boards.h"
 #include "tests/support/memory_storage.h"
 #include "tests/support/package_folder.h"
 #include "tests/support/recording_messages.h"
@@ -22,35 +24,26 @@
 namespace tavora {
 namespace {
 
-BoardRecord boardOf(const std::array<const char*, 10>& rows) {
-    BoardRecord board;
-    board.name = QStringLiteral("Próbna");
-    for (int r = 1; r <= 10; ++r) {
-        const auto values = decodeRowText(QString::fromLatin1(rows[static_cast<size_t>(r - 1)]));
-        for (int c = 1; c <= 10; ++c) {
-            board.cells.at(c, r) = values[static_cast<size_t>(c - 1)];
-        }
-    }
-    return board;
-}
-
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
         putPackage(folder.path(), QStringLiteral("a.dat"), smallPackage());
-        program = std::make_unique<Program>(state, messages, sound, storage, folder.path());
-        program->start();
+        state.folders.userDataHome = dataHome.path();
+        program = std::make_unique<ProgramWindows>(state, messages, sound, storage, folder.path(),
+                                                   [](int) {});
+        ASSERT_TRUE(program->start());
         Package package;
         package.name = QStringLiteral("Zestaw");
         package.boards.push_back(
-            boardOf({"..........", "..aab.....", "..abb.....", "..........", "..........",
+            boardOf(QStringLiteral("Próbna"),
+                    {"..........", "..aab.....", "..abb.....", "..........", "..........",
                      "..........", "..........", "..........", "..........", ".........."}));
         package.boards.push_back(package.boards.front());
         state.game.packageInPlay = package;
         state.players.push_back({QStringLiteral("Ala"), package.name, 0, 0, {}});
         state.game.currentPlayerIndex = 0;
-        state.game.gameMode = kPlayerGame;
-        program->play().startBoard(0);
+        state.game.gameMode = GameMode::PlayerGame;
+        program->board().startBoard(0);
     }
 
     void mouse(PieceWindow& window, QEvent::Type type, QPoint global, Qt::MouseButtons held) {
@@ -60,11 +53,12 @@ protected:
     }
 
     QTemporaryDir folder;
+    QTemporaryDir dataHome;
     ProgramState state;
     RecordingMessages messages;
     RecordingSound sound;
     MemoryStorage storage;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<ProgramWindows> program;
 };
 
 TEST_F(ProgramTest, StartingABoardShowsTheUsedPiecesAtHomeCutAndPainted) {
@@ -91,9 +85,9 @@ TEST_F(ProgramTest, StartingABoardShowsTheUsedPiecesAtHomeCutAndPainted) {
 }
 
 TEST_F(ProgramTest, ThePlayerGameClockTicksEverySecondPrecisely) {
-    EXPECT_TRUE(program->clock().isActive());
-    EXPECT_EQ(program->clock().interval(), 1000);
-    EXPECT_EQ(program->clock().timerType(), Qt::PreciseTimer);
+    EXPECT_TRUE(program->boardWindows().clock().isActive());
+    EXPECT_EQ(program->boardWindows().clock().interval(), 1000);
+    EXPECT_EQ(program->boardWindows().clock().timerType(), Qt::PreciseTimer);
 }
 
 TEST_F(ProgramTest, AMouseDragLaysAPieceOnItsCellWithTheLandingSound) {
@@ -109,7 +103,7 @@ TEST_F(ProgramTest, AMouseDragLaysAPieceOnItsCellWithTheLandingSound) {
     EXPECT_EQ(window.place().place(), target);
     EXPECT_EQ(window.pos(), target);
     EXPECT_TRUE(state.game.piece(1).placed);
-    EXPECT_EQ(sound.played, (std::vector<SoundId>{SoundId::Upadl}));
+    EXPECT_EQ(sound.played, (std::vector<SoundId>{SoundId::PieceLanded}));
 }
 
 TEST_F(ProgramTest, DraggingTheMainWindowTakesThePiecesAlong) {
@@ -120,30 +114,29 @@ TEST_F(ProgramTest, DraggingTheMainWindowTakesThePiecesAlong) {
 }
 
 TEST_F(ProgramTest, HidingTheBoardHidesPiecesAndPanelAndShowingBringsThemBack) {
-    program->play().hideBoard();
+    program->board().hideBoard();
     EXPECT_FALSE(program->pieceWindow(1).isVisible());
     EXPECT_FALSE(program->mainWindow().isBoardPanelVisible());
-    program->play().showBoard();
+    program->board().showBoard();
     EXPECT_TRUE(program->pieceWindow(1).isVisible());
     EXPECT_TRUE(program->pieceWindow(2).isVisible());
     EXPECT_FALSE(program->pieceWindow(3).isVisible());
 }
 
 TEST_F(ProgramTest, ARandomBoardSolvedShowsTheCongratulationMessage) {
-    state.game.gameMode = kRandomBoard;
-    program->play().randomBoardCommand();
-    EXPECT_FALSE(program->clock().isActive());
+    program->controller().randomBoard();
+    EXPECT_FALSE(program->boardWindows().clock().isActive());
     for (int n = 1; n <= 2; ++n) {
         const PieceRecord& piece = state.game.piece(n);
-        program->play().piecePress(n, QPoint(), false);
+        program->board().piecePress(n, QPoint(), false);
         program->pieceWindow(n).place().moveTo(cellPosition({piece.targetColumn, piece.targetRow},
                                                             program->mainWindow().place().place()));
-        program->play().pieceDrop(n);
+        program->board().pieceDrop(n);
     }
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
               QStringLiteral("Gratulacje.\rSpróbuj zagrać jako nowy gracz."));
-    EXPECT_EQ(sound.played.back(), SoundId::Runda);
+    EXPECT_EQ(sound.played.back(), SoundId::BoardSolved);
 }
 
 }  // namespace
@@ -154,13 +147,15 @@ namespace {
 
 TEST(ProgramStart, ResolvesTheDataFolderAndSavesTheSettingsAtTheEnd) {
     QTemporaryDir folder;
+    QTemporaryDir dataHome;
     ProgramState state;
+    state.folders.userDataHome = dataHome.path();
     RecordingMessages messages;
     RecordingSound sound;
     MemoryStorage storage;
     putPackage(folder.path(), QStringLiteral("a.dat"), smallPackage());
-    Program program(state, messages, sound, storage, folder.path());
-    program.start();
+    ProgramWindows program(state, messages, sound, storage, folder.path(), [](int) {});
+    ASSERT_TRUE(program.start());
     EXPECT_TRUE(state.folders.configFile.endsWith(QStringLiteral("/Tarnel/Tavora/Tavora.ini")));
     EXPECT_TRUE(QFileInfo::exists(state.folders.configFile));
     EXPECT_EQ(state.settings, Settings{});
@@ -175,13 +170,15 @@ TEST(ProgramStart, ResolvesTheDataFolderAndSavesTheSettingsAtTheEnd) {
 
 TEST(ProgramStart, AConfigurationThatCannotBeSavedIsToldInTheCurrentLanguage) {
     QTemporaryDir folder;
+    QTemporaryDir dataHome;
     ProgramState state;
+    state.folders.userDataHome = dataHome.path();
     RecordingMessages messages;
     RecordingSound sound;
     MemoryStorage storage;
     putPackage(folder.path(), QStringLiteral("a.dat"), smallPackage());
-    Program program(state, messages, sound, storage, folder.path());
-    program.start();
+    ProgramWindows program(state, messages, sound, storage, folder.path(), [](int) {});
+    ASSERT_TRUE(program.start());
     // Something took the configuration file's place: it cannot be replaced.
     QFile::remove(state.folders.configFile);
     ASSERT_TRUE(QDir().mkpath(state.folders.configFile + QStringLiteral("/blocked")));
@@ -201,7 +198,9 @@ namespace {
 
 class ProgramPackagesTest : public ::testing::Test {
 protected:
+    void SetUp() override { state.folders.userDataHome = dataHome.path(); }
     QTemporaryDir folder;
+    QTemporaryDir dataHome;
     ProgramState state;
     RecordingMessages messages;
     RecordingSound sound;
@@ -209,13 +208,13 @@ protected:
 };
 
 TEST_F(ProgramPackagesTest, AnEmptyPackageFolderEndsTheProgramAfterMessageTwo) {
-    Program program(state, messages, sound, storage, folder.path());
-    program.start();
+    ProgramWindows program(state, messages, sound, storage, folder.path(), [](int) {});
+    EXPECT_FALSE(program.start());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
               QStringLiteral("Brak dostępnych zestawów w folderze Zestawy.\rAplikacja nie może "
                              "działać."));
-    EXPECT_TRUE(program.quitRequested());
+    EXPECT_FALSE(program.mainWindow().isVisible());
 }
 
 TEST_F(ProgramPackagesTest, DamagedPackagesAreNamedAndLeftOut) {
@@ -223,9 +222,8 @@ TEST_F(ProgramPackagesTest, DamagedPackagesAreNamedAndLeftOut) {
     StoredPackage empty = smallPackage(QStringLiteral("Pusty"));
     empty.boards.clear();
     putPackage(folder.path(), QStringLiteral("pusty.dat"), empty);
-    Program program(state, messages, sound, storage, folder.path());
-    program.start();
-    EXPECT_FALSE(program.quitRequested());
+    ProgramWindows program(state, messages, sound, storage, folder.path(), [](int) {});
+    EXPECT_TRUE(program.start());
     ASSERT_EQ(state.packages.size(), 1u);
     EXPECT_EQ(state.packages[0].name, QStringLiteral("Próbny"));
     ASSERT_EQ(messages.shown.size(), 1u);

@@ -95,7 +95,7 @@ protected:
         state.settings.pieceSetName = pieceSet;
         ASSERT_TRUE(loader.listAppearance()) << messages.texts().join('|').toStdString();
         loader.loadSkin(SkinLoadMode::StartUp);
-        loader.loadPieceSet(PieceSetLoadMode::StartUp);
+        loader.loadPieceSet();
     }
     const QImage& picture(SkinSlot slot) const { return appearance.picture(slot); }
     void expectBuiltInSkin(const QString& language) {
@@ -365,11 +365,11 @@ TEST_F(AppearanceLoaderTest, EveryFaultOfAChosenSetGivesMessage16NamingIt) {
     for (const QString name : {"Broken", "Gone", "Nowhere"}) {
         messages.clear();
         state.settings.pieceSetName = "Good";
-        loader.loadPieceSet(PieceSetLoadMode::Change);
+        loader.loadPieceSet();
         ASSERT_TRUE(test::nearColour(appearance.pieceTiles().pixel(5, 5), kGreen));
 
         state.settings.pieceSetName = name;
-        loader.loadPieceSet(PieceSetLoadMode::Change);
+        loader.loadPieceSet();
         EXPECT_EQ(messages.texts(), QStringList({"Puzzle " + name +
                                                  " was deleted or it is faulty."
                                                  "\rRead puzzle \"Klasyk\"."}));
@@ -387,7 +387,7 @@ TEST_F(AppearanceLoaderTest, ASetWithoutItsTileEntryKeepsTheTilesWithoutAMessage
     const RgbImage redTiles = appearance.pieceTiles();
 
     state.settings.pieceSetName = "Empty";
-    loader.loadPieceSet(PieceSetLoadMode::Change);
+    loader.loadPieceSet();
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(state.appearance.pieceSetIndex, findPieceSet(state.appearance.pieceSetList, "Empty"));
     EXPECT_GT(state.appearance.pieceSetIndex, 0);

@@ -56,11 +56,9 @@ protected:
     FileStorage storage{state};
 };
 
-TEST_F(FileStorageTest, WritingPlayersClearsTheDirtyMarkOnlyWhenTheFileIsWritten) {
+TEST_F(FileStorageTest, WritesThePlayersWhereverTheirFolderCanBeMade) {
     state.players = somePlayers(2);
-    state.game.playersDirty = true;
     ASSERT_TRUE(storage.writePlayers());
-    EXPECT_FALSE(state.game.playersDirty);
 
     PlayersList back;
     EXPECT_EQ(readPlayers(state.folders.playersFile, back, QStringLiteral("d.MM.yyyy")).state,
@@ -71,7 +69,6 @@ TEST_F(FileStorageTest, WritingPlayersClearsTheDirtyMarkOnlyWhenTheFileIsWritten
     // A folder taken away during the run is made again.
     const QString moved = folder.filePath(QStringLiteral("gone/Tavora/Gracze.dat"));
     state.folders.playersFile = moved;
-    state.game.playersDirty = true;
     EXPECT_TRUE(storage.writePlayers());
     EXPECT_TRUE(QFileInfo::exists(moved));
 
@@ -80,9 +77,7 @@ TEST_F(FileStorageTest, WritingPlayersClearsTheDirtyMarkOnlyWhenTheFileIsWritten
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     state.folders.playersFile = blocker.fileName() + QStringLiteral("/Gracze.dat");
-    state.game.playersDirty = true;
     EXPECT_FALSE(storage.writePlayers());
-    EXPECT_TRUE(state.game.playersDirty);
 }
 
 TEST_F(FileStorageTest, DatesAreWrittenInTheProgramsShortFormat) {
@@ -133,15 +128,12 @@ TEST_F(FileStorageTest, WithoutItsBackupADamagedFileIsNotWrittenOver) {
         EXPECT_FALSE(storage.readPlayers());
         EXPECT_FALSE(QFileInfo::exists(backup));
         state.players.clear();
-        state.game.playersDirty = true;
         EXPECT_FALSE(storage.writePlayers());
-        EXPECT_TRUE(state.game.playersDirty);
         EXPECT_EQ(contents(state.folders.playersFile), damaged);
     }
     // With room again, the backup comes first, then the write.
     ASSERT_TRUE(storage.writePlayers());
     EXPECT_EQ(contents(backup), damaged);
-    EXPECT_FALSE(state.game.playersDirty);
 }
 
 TEST_F(FileStorageTest, AWholeFileOrNoFileKeepsNothing) {

@@ -2,31 +2,37 @@
 
 #include <map>
 
+#include "model/board_play.h"
 #include "model/board_rules.h"
+#include "model/game_controller.h"
 #include "model/piece_rules.h"
-#include "model/play.h"
+#include "model/texts.h"
+#include "tests/support/boards.h"
+#include "tests/support/memory_storage.h"
+#include "tests/support/recording_messages.h"
+#include "tests/support/recording_sound.h"
 
 namespace tavora {
 namespace {
 
-// Records what play asks of the windows; keeps window places like the game.
-class FakeView : public PlayView {
+// Records what the board asks of the windows; keeps window places like the
+// game.
+class FakeView : public BoardView {
 public:
     QPoint main{200, 100};
     std::array<QPoint, 11> places{};
     std::array<bool, 11> visible{};
     std::vector<SoundId> sounds;
-    std::vector<QString> warnings;
     std::vector<int> arranged;
     BoardLabels labels;
     QString timeLabels;
     bool panelVisible = false;
     bool clockRunning = false;
     int outlines = 0;
-    int finished = 0;
     int pending = 0;
     std::vector<std::pair<int, std::function<void()>>> later;
-    std::map<QString, Package> files;
+    // Runs while pending events are let through, as input handled then.
+    std::function<void()> duringPendingEvents;
 
     QPoint mainPosition() const override { return main; }
     QPoint piecePosition(int n) const override { return places[static_cast<size_t>(n)]; }
@@ -39,7 +45,14 @@ public:
     void setPieceVisible(int n, bool v) override { visible[static_cast<size_t>(n)] = v; }
     bool isPieceVisible(int n) const override { return visible[static_cast<size_t>(n)]; }
     void redrawPiece(int) override {}
-    void processPendingEvents() override { ++pending; }
+    void processPendingEvents() override {
+        ++pending;
+        if (duringPendingEvents) {
+            auto input = std::move(duringPendingEvents);
+            duringPendingEvents = nullptr;
+            input();
+        }
+    }
     void playSound(SoundId sound) override { sounds.push_back(sound); }
     void showBoardOutline(const CellGrid&) override { ++outlines; }
     void setBoardLabels(const BoardLabels& l) override {
@@ -52,21 +65,6 @@ public:
     void runLater(int ms, std::function<void()> action) override {
         later.emplace_back(ms, std::move(action));
     }
-    QString messageText(int code) const override {
-        return code == 7 ? QStringLiteral("Plansza: ") : QStringLiteral("message %1").arg(code);
-    }
-    void showWarning(const QString& text) override { warnings.push_back(text); }
-    bool readPackage(const QString& path, Package& into) override {
-        auto it = files.find(path);
-        if (it == files.end()) {
-            into.name = QStringLiteral("half read");
-            into.boards.resize(3);  // what a failed read may leave behind
-            return false;
-        }
-        into = it->second;
-        return true;
-    }
-    void packageFinished() override { ++finished; }
 
     // Runs the actions waiting for their delay, as the event loop would.
     void runPending() {
@@ -78,17 +76,12 @@ public:
     }
 };
 
-BoardRecord boardOf(const QString& name, const std::array<const char*, 10>& rows) {
-    BoardRecord board;
-    board.name = name;
-    for (int r = 1; r <= 10; ++r) {
-        const auto values = decodeRowText(QString::fromLatin1(rows[static_cast<size_t>(r - 1)]));
-        for (int c = 1; c <= 10; ++c) {
-            board.cells.at(c, r) = values[static_cast<size_t>(c - 1)];
-        }
-    }
-    return board;
-}
+// Records the finished packages the windows would congratulate.
+class FakeEvents : public GameEvents {
+public:
+    void packageFinished(const FinishedPackage& result) override { finished.push_back(result); }
+    std::vector<FinishedPackage> finished;
+};
 
 // Two pieces side by side: a (target 1,1) and b (target 3,1).
 BoardRecord twoPieceBoard(const QString& name) {
@@ -96,11 +89,20 @@ BoardRecord twoPieceBoard(const QString& name) {
                           "..........", "..........", "..........", "..........", ".........."});
 }
 
+// The course of play: the board with its pieces, and the controller that
+// decides what a solved board leads to.
 class PlayTest : public ::testing::Test {
 protected:
     ProgramState state;
     FakeView view;
-    Play play{state, view};
+    MemoryStorage storage;
+    RecordingMessages messages;
+    RecordingSound sound;
+    FakeEvents events;
+    BoardPlay play{state, view};
+    GameController controller{state, storage, messages, sound, play, events};
+
+    QString message(MessageCode code) { return messageText(code, state.settings); }
 
     void startPlayerGame(int boards, int solved, int time) {
         Package package;
@@ -113,7 +115,7 @@ protected:
         state.game.currentPlayerIndex = 0;
         state.game.currentBoardIndex = solved;
         state.game.elapsedSeconds = time;
-        state.game.gameMode = kPlayerGame;
+        state.game.gameMode = GameMode::PlayerGame;
         play.startBoard(state.game.currentBoardIndex);
     }
 
@@ -180,7 +182,7 @@ TEST_F(PlayTest, DropNearItsTargetSnapsPlacesAndSounds) {
     dragTo(1, cellPosition({1, 1}, view.main) + QPoint(15, 15));
     EXPECT_EQ(view.places[1], cellPosition({1, 1}, view.main));
     EXPECT_TRUE(state.game.piece(1).placed);
-    EXPECT_EQ(view.sounds, (std::vector<SoundId>{SoundId::Upadl}));
+    EXPECT_EQ(view.sounds, (std::vector<SoundId>{SoundId::PieceLanded}));
     EXPECT_FALSE(state.game.piece(2).placed);
 }
 
@@ -191,7 +193,7 @@ TEST_F(PlayTest, IdenticalShapesAreNotInterchangeable) {
                 {"ab........", "..........", "..........", "..........", "..........", "..........",
                  "..........", "..........", "..........", ".........."}));
     state.game.packageInPlay = package;
-    state.game.gameMode = kRandomBoard;
+    state.game.gameMode = GameMode::RandomBoard;
     play.startBoard(0);
     dragTo(1, cellPosition({2, 1}, view.main));  // on b's target
     EXPECT_FALSE(state.game.piece(1).placed);
@@ -220,13 +222,13 @@ TEST_F(PlayTest, PieceTenReturnsHomeIntoTheSnappingArea) {
                 {"jj........", "..........", "..........", "..........", "..........", "..........",
                  "..........", "..........", "..........", ".........."}));
     state.game.packageInPlay = package;
-    state.game.gameMode = kRandomBoard;
+    state.game.gameMode = GameMode::RandomBoard;
     play.startBoard(0);
     dragTo(10, view.main + QPoint(2000, 2000));
     EXPECT_EQ(state.game.piece(10).currentColumn, 2);
     EXPECT_EQ(state.game.piece(10).currentRow, 10);
     EXPECT_EQ(view.places[10], cellPosition({2, 10}, view.main));
-    EXPECT_EQ(view.sounds, (std::vector<SoundId>{SoundId::Upadl}));
+    EXPECT_EQ(view.sounds, (std::vector<SoundId>{SoundId::PieceLanded}));
 }
 
 TEST_F(PlayTest, ACornerOverTheGridWithTheBodyOutsideStillCounts) {
@@ -236,7 +238,7 @@ TEST_F(PlayTest, ACornerOverTheGridWithTheBodyOutsideStillCounts) {
                 {"..........", "..........", "..........", "..........", "..........", "..........",
                  "..........", "..........", "..........", "aaaaa....."}));
     state.game.packageInPlay = package;
-    state.game.gameMode = kRandomBoard;
+    state.game.gameMode = GameMode::RandomBoard;
     play.startBoard(0);
     dragTo(1, cellPosition({1, 10}, view.main) + QPoint(0, 10));
     EXPECT_TRUE(state.game.piece(1).placed);
@@ -248,8 +250,10 @@ TEST_F(PlayTest, SolvingABoardStoresProgressAndStartsTheNextAfterThePause) {
     solveBoard();
     EXPECT_FALSE(state.game.inputEnabled);
     EXPECT_FALSE(view.clockRunning);
-    EXPECT_EQ(view.sounds.back(), SoundId::Runda);
-    EXPECT_TRUE(state.game.playersDirty);
+    EXPECT_EQ(sound.played, std::vector<SoundId>{SoundId::BoardSolved});
+    // The progress is written at once.
+    EXPECT_EQ(storage.playersWrites, 1);
+    EXPECT_FALSE(state.game.playersDirty);
     EXPECT_EQ(state.players[0].boardIndex, 1);
     EXPECT_EQ(state.players[0].time, 11);
     EXPECT_TRUE(state.players[0].lastPlayed.isValid());
@@ -270,13 +274,26 @@ TEST_F(PlayTest, SolvingABoardStoresProgressAndStartsTheNextAfterThePause) {
     EXPECT_TRUE(state.game.inputEnabled);
 }
 
-TEST_F(PlayTest, TheLastBoardEndsThePackage) {
+TEST_F(PlayTest, TheLastBoardEndsThePackageWithTheResultStoredFirst) {
     startPlayerGame(1, 0, 0);
+    play.clockTick();
     solveBoard();
-    EXPECT_EQ(view.finished, 0);
+    EXPECT_TRUE(events.finished.empty());
     view.runPending();
-    EXPECT_EQ(view.finished, 1);
-    EXPECT_EQ(state.game.gameMode, kNoGame);
+    ASSERT_EQ(events.finished.size(), 1u);
+    EXPECT_EQ(events.finished[0].playerName, QStringLiteral("Ala"));
+    EXPECT_EQ(events.finished[0].packageName, QStringLiteral("Zestaw próbny"));
+    EXPECT_EQ(events.finished[0].boardCount, 1);
+    EXPECT_EQ(events.finished[0].seconds, 1);
+    // Stored before anything is shown: the result entered and written, the
+    // player gone and the players file written without him.
+    ASSERT_EQ(state.statistics.size(), 1u);
+    EXPECT_EQ(state.statistics[0].playerName, QStringLiteral("Ala"));
+    EXPECT_EQ(state.statistics[0].time, 1);
+    EXPECT_EQ(storage.statisticsWrites, 1);
+    EXPECT_TRUE(state.players.empty());
+    EXPECT_EQ(storage.playersWrites, 2);
+    EXPECT_EQ(state.game.gameMode, GameMode::None);
     EXPECT_FALSE(view.panelVisible);
     EXPECT_FALSE(view.visible[1]);
     EXPECT_FALSE(view.visible[2]);
@@ -285,12 +302,11 @@ TEST_F(PlayTest, TheLastBoardEndsThePackage) {
 TEST_F(PlayTest, AnotherGameDuringThePauseDropsThePendingBoard) {
     startPlayerGame(3, 0, 0);
     solveBoard();
-    state.game.gameMode = kRandomBoard;
-    play.randomBoardCommand();
+    controller.randomBoard();
     const BoardLabels random = view.labels;
     view.runPending();
     EXPECT_EQ(view.labels, random);
-    EXPECT_EQ(state.game.gameMode, kRandomBoard);
+    EXPECT_EQ(state.game.gameMode, GameMode::RandomBoard);
 }
 
 TEST_F(PlayTest, TheHiddenAidSendsAPieceToItsTarget) {
@@ -321,11 +337,11 @@ TEST_F(PlayTest, PiecesFollowTheMainWindowDuringAGame) {
     EXPECT_EQ(view.places[1], one + QPoint(7, -3));
     EXPECT_EQ(view.places[2], two);
 
-    state.game.gameMode = kRandomBoard;
+    state.game.gameMode = GameMode::RandomBoard;
     play.followMainWindow(QPoint(1, 1));
     EXPECT_EQ(view.places[1], one + QPoint(8, -2));
 
-    state.game.gameMode = kNoGame;
+    state.game.gameMode = GameMode::None;
     play.followMainWindow(QPoint(1, 1));
     EXPECT_EQ(view.places[1], one + QPoint(8, -2));
 }
@@ -334,9 +350,8 @@ TEST_F(PlayTest, SolvingARandomBoardShowsMessageEightAndStoresNothing) {
     Package package;
     package.boards.push_back(twoPieceBoard(QStringLiteral("only")));
     state.packages.push_back({QStringLiteral("pkg/a.dat"), QStringLiteral("A"), {}, 1});
-    view.files[QStringLiteral("pkg/a.dat")] = package;
-    state.game.gameMode = kRandomBoard;
-    play.randomBoardCommand();
+    storage.packages[QStringLiteral("pkg/a.dat")] = package;
+    controller.randomBoard();
     EXPECT_EQ(view.labels.boardCaption, QStringLiteral("Plansza: only"));
     EXPECT_EQ(view.labels.player, QStringLiteral("Anonimowy"));
     EXPECT_EQ(view.labels.playerEnglish, QStringLiteral("Anonymous"));
@@ -345,37 +360,34 @@ TEST_F(PlayTest, SolvingARandomBoardShowsMessageEightAndStoresNothing) {
     EXPECT_EQ(state.game.currentPlayerIndex, -1);
     EXPECT_FALSE(view.clockRunning);
     solveBoard();
-    EXPECT_EQ(view.warnings, (std::vector<QString>{QStringLiteral("message 8")}));
-    EXPECT_FALSE(state.game.playersDirty);
+    EXPECT_EQ(messages.texts(), QStringList{message(MessageCode::RandomBoardSolved)});
+    EXPECT_EQ(storage.playersWrites, 0);
     EXPECT_TRUE(view.later.empty());
 }
 
 TEST_F(PlayTest, ARandomBoardStopsTheClockOfAnUnfinishedGame) {
     startPlayerGame(3, 0, 0);
     EXPECT_TRUE(view.clockRunning);
-    state.game.gameMode = kRandomBoard;
-    play.randomBoardCommand();  // draws from the package in play
+    controller.randomBoard();  // draws from the package in play
     EXPECT_FALSE(view.clockRunning);
-    EXPECT_TRUE(view.warnings.empty());
+    EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(PlayTest, RandomBoardWithoutAnyUsablePackageShowsMessageSeventeen) {
-    state.game.gameMode = kRandomBoard;
-    play.randomBoardCommand();
-    EXPECT_EQ(view.warnings, (std::vector<QString>{QStringLiteral("message 17")}));
+TEST_F(PlayTest, RandomBoardWithoutAnyUsablePackageSaysThePackageIsFaulty) {
+    controller.randomBoard();
+    EXPECT_EQ(messages.texts(), QStringList{message(MessageCode::PackageUnreadable)});
     EXPECT_FALSE(view.panelVisible);
 }
 
 TEST_F(PlayTest, AFailedReadLeavesNoHalfReadBoardsInPlay) {
     state.packages.push_back({QStringLiteral("gone.dat"), QStringLiteral("A"), {}, 3});
-    state.game.gameMode = kRandomBoard;
-    play.randomBoardCommand();
-    EXPECT_EQ(view.warnings.size(), 1u);
+    controller.randomBoard();
+    EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(state.game.packageInPlay.boards.empty());
     // The next command tries to read again rather than draw from a ruin.
-    play.randomBoardCommand();
-    EXPECT_EQ(view.warnings.size(), 2u);
-    EXPECT_EQ(state.game.gameMode, kRandomBoard);
+    controller.randomBoard();
+    EXPECT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(state.game.gameMode, GameMode::RandomBoard);
 }
 
 TEST_F(PlayTest, HideAndShowBoardOnlyActDuringAGame) {
@@ -394,12 +406,54 @@ TEST_F(PlayTest, HideAndShowBoardOnlyActDuringAGame) {
     EXPECT_EQ(state.game.elapsedSeconds, 1);
 }
 
-TEST_F(PlayTest, StartingABoardPastThePackageDoesNothing) {
+TEST_F(PlayTest, ADropThatCompletesTheBoardWhileAnotherDropRunsSolvesItOnce) {
+    startPlayerGame(3, 0, 0);
+    // Piece 1 lies on its target already; piece 2 is dropped on its own,
+    // and while that drop lets pending events run, the player's next drop
+    // of piece 1 completes the board first.
+    dragTo(1, cellPosition({1, 1}, view.main));
+    view.places[2] = cellPosition({3, 1}, view.main);
+    view.duringPendingEvents = [this] {
+        play.piecePress(1, QPoint(10, 10), false);
+        play.pieceDrop(1);
+    };
+    play.piecePress(2, QPoint(10, 10), false);
+    play.pieceDrop(2);
+    EXPECT_EQ(state.game.currentBoardIndex, 1);
+    EXPECT_EQ(state.players[0].boardIndex, 1);
+    EXPECT_EQ(sound.played, std::vector<SoundId>{SoundId::BoardSolved});
+    ASSERT_EQ(view.later.size(), 1u);
+    view.runPending();
+    EXPECT_EQ(view.labels.round, QStringLiteral("2 z 3"));
+}
+
+TEST_F(PlayTest, AFailedWriteDuringPlayIsTriedAgainAndToldWhenTheGameCloses) {
+    startPlayerGame(3, 0, 0);
+    storage.failWrites = true;
+    solveBoard();
+    EXPECT_TRUE(state.game.playersDirty);
+    view.runPending();
+    solveBoard();
+    EXPECT_EQ(storage.playersWrites, 2);  // tried at every change
+    EXPECT_TRUE(messages.empty());        // play goes on undisturbed
+
+    controller.closeGame();
+    EXPECT_EQ(messages.texts(),
+              QStringList{fileNotWrittenMessage(state.folders.playersFile, QStringLiteral("pl"))});
+    storage.failWrites = false;
+    messages.clear();
+    controller.closeGame();
+    EXPECT_FALSE(state.game.playersDirty);
+    EXPECT_TRUE(messages.empty());
+}
+
+using PlayDeathTest = PlayTest;
+
+TEST_F(PlayDeathTest, StartingABoardPastThePackageIsAFault) {
     startPlayerGame(2, 0, 0);
-    view.arranged.clear();
-    play.startBoard(2);
-    play.startBoard(-1);
-    EXPECT_TRUE(view.arranged.empty());
+    EXPECT_DEATH(play.startBoard(2), "expected");
+    EXPECT_DEATH(play.startBoard(-1), "expected");
+    EXPECT_DEATH(state.game.piece(11), "expected");
 }
 
 }  // namespace

@@ -2,14 +2,14 @@
 
 #include <QString>
 
-#include "model/play.h"
+#include "model/board_play.h"
 #include "model/program_state.h"
 
 namespace tavora {
 
 // Puts a one-board package of two pieces into play for a new player "Ala",
 // as the new-player window would, and starts its board.
-inline void startTwoPieceGame(ProgramState& state, Play& play) {
+inline void startTwoPieceGame(ProgramState& state, BoardPlay& play) {
     Package package;
     package.name = QStringLiteral("Zestaw");
     BoardRecord board;
@@ -22,7 +22,7 @@ inline void startTwoPieceGame(ProgramState& state, Play& play) {
     state.game.packageInPlay = package;
     state.players.push_back({QStringLiteral("Ala"), package.name, 0, 0, {}});
     state.game.currentPlayerIndex = static_cast<int32_t>(state.players.size()) - 1;
-    state.game.gameMode = kPlayerGame;
+    state.game.gameMode = GameMode::PlayerGame;
     play.startBoard(0);
 }
 

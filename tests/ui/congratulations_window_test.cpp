@@ -48,10 +48,10 @@ protected:
             if (!piece.used) {
                 continue;
             }
-            program->play().piecePress(n, QPoint(), false);
+            program->board().piecePress(n, QPoint(), false);
             program->pieceWindow(n).place().moveTo(
                 cellPosition({piece.targetColumn, piece.targetRow}, mainPlace()));
-            program->play().pieceDrop(n);
+            program->board().pieceDrop(n);
         }
     }
 
@@ -77,7 +77,17 @@ protected:
         finish(
             [&](CongratulationsWindow& window) {
                 hiddenBoard = !boardShows() && !program->pieceWindow(1).isVisible();
-                EXPECT_EQ(state.game.gameMode, kNoGame);
+                EXPECT_EQ(state.game.gameMode, GameMode::None);
+                // The result is stored before the window shows it.
+                ASSERT_EQ(state.statistics.size(), 3u);
+                const StatisticsRecord& entry = state.statistics.back();
+                EXPECT_EQ(entry.packageName, QStringLiteral("Góry"));
+                EXPECT_EQ(entry.playerName, QStringLiteral("Ala"));
+                EXPECT_EQ(entry.time, 95);
+                EXPECT_GE(entry.date, before);
+                EXPECT_EQ(storage.statisticsWrites, 1);
+                EXPECT_EQ(state.players.size(), 2u);
+                EXPECT_EQ(storage.playersWrites, 2);  // the solved board, then without her
                 if (byEnter) {
                     sendKey(&window, Qt::Key_Return);
                 } else {
@@ -86,14 +96,6 @@ protected:
             },
             [&](StatisticsWindow& window) {
                 EXPECT_FALSE(program->congratulationsWindow().isVisible());
-                ASSERT_EQ(state.statistics.size(), 3u);
-                const StatisticsRecord& entry = state.statistics.back();
-                EXPECT_EQ(entry.packageName, QStringLiteral("Góry"));
-                EXPECT_EQ(entry.playerName, QStringLiteral("Ala"));
-                EXPECT_EQ(entry.time, 95);
-                EXPECT_GE(entry.date, before);
-                EXPECT_EQ(storage.statisticsWrites, 1);
-                EXPECT_EQ(storage.playersWrites, 1);
                 // On the package just finished, though it is not the first.
                 EXPECT_EQ(window.packageBox()->currentText(), QStringLiteral("Góry"));
                 EXPECT_EQ(window.filter(), QStringLiteral("Góry"));
@@ -123,34 +125,37 @@ TEST_F(CongratulationsTest, SumsUpThePackageInTheLanguageInForce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         state.settings.languageCode = QString::fromLatin1(c.language);
-        state.players[1].time = 95;
-        ModalDriver driver;
-        driver.whenOpen<CongratulationsWindow>([&](CongratulationsWindow& window) {
-            EXPECT_EQ(window.windowTitle(), QStringLiteral("Tavora congratulations"));
-            EXPECT_EQ(window.size(), QSize(263, 297));
-            EXPECT_EQ(window.place().place(), mainPlace() + QPoint(333, 138));
-            EXPECT_EQ(window.shownText(), c.text);
-            EXPECT_EQ(window.textLabel()->geometry().topLeft(), QPoint(40, 120));
-            // The closing sentence fits whole.
-            const QStringList lines = c.text.split(QLatin1Char('\n'));
-            EXPECT_LE(window.textLabel()->fontMetrics().horizontalAdvance(lines.back()),
-                      window.textLabel()->width());
-            // Escape, Alt+F4 and a close request leave it open.
-            sendKey(&window, Qt::Key_Escape);
-            sendKey(&window, Qt::Key_F4, Qt::AltModifier);
-            window.close();
-            EXPECT_TRUE(window.isVisible());
-            window.QDialog::done(QDialog::Rejected);
-        });
-        program->congratulationsWindow().showCongratulations();
-        EXPECT_TRUE(driver.done());
+        if (state.players.size() < 3) {  // Ala finished in the case before
+            state.players.insert(state.players.begin() + 1,
+                                 {QStringLiteral("Ala"), QStringLiteral("Góry"), 11, 90, {}});
+            playAsPlayer(1);
+        }
+        finish(
+            [&](CongratulationsWindow& window) {
+                EXPECT_EQ(window.windowTitle(), QStringLiteral("Tavora congratulations"));
+                EXPECT_EQ(window.size(), QSize(263, 297));
+                EXPECT_EQ(window.place().place(), mainPlace() + QPoint(333, 138));
+                EXPECT_EQ(window.shownText(), c.text);
+                EXPECT_EQ(window.textLabel()->geometry().topLeft(), QPoint(40, 120));
+                // The closing sentence fits whole.
+                const QStringList lines = c.text.split(QLatin1Char('\n'));
+                EXPECT_LE(window.textLabel()->fontMetrics().horizontalAdvance(lines.back()),
+                          window.textLabel()->width());
+                // Escape, Alt+F4 and a close request leave it open.
+                sendKey(&window, Qt::Key_Escape);
+                sendKey(&window, Qt::Key_F4, Qt::AltModifier);
+                window.close();
+                EXPECT_TRUE(window.isVisible());
+                sendKey(&window, Qt::Key_Return);
+            },
+            [](StatisticsWindow& window) { sendKey(&window, Qt::Key_Escape); });
     }
-    EXPECT_EQ(state.statistics.size(), 2u);  // nothing recorded without closing
 }
 
-// Closing by Enter or by the Close area: the result is recorded and
-// written, the player removed and the players file written, in that order,
-// and the statistics window opens on the package just finished.
+// The result is recorded and written, the player removed and the players
+// file written, in that order, before the window opens; closing it by Enter
+// or by the Close area opens the statistics window on the package just
+// finished.
 TEST_F(CongratulationsTest, EnterRecordsTheResultAndOpensItsStatistics) {
     expectResultRecorded(true);
 }

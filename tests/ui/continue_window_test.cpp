@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/board_windows.h"
 #include "game/piece_window.h"
 #include "platform/window_place.h"
 #include "tests/ui/program_fixture.h"
@@ -63,9 +64,9 @@ TEST_F(ContinueTest, AStoredPlayerGoesOnAtHisNextBoardWithHisTime) {
         sendKey(&window, Qt::Key_Down);
         sendKey(&window, Qt::Key_Return);
     });
-    const GameState& game = state.game;
+    const PlayState& game = state.game;
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(game.gameMode, kPlayerGame);
+    EXPECT_EQ(game.gameMode, GameMode::PlayerGame);
     EXPECT_EQ(game.currentPlayerIndex, 1);
     EXPECT_EQ(game.currentPackageName, QStringLiteral("Drugi"));
     EXPECT_EQ(game.currentPackageFile, state.packages[1].filePath);
@@ -76,7 +77,7 @@ TEST_F(ContinueTest, AStoredPlayerGoesOnAtHisNextBoardWithHisTime) {
     EXPECT_EQ(labels.player, QStringLiteral("Ala"));
     EXPECT_EQ(labels.round, QStringLiteral("3 z 5"));
     EXPECT_EQ(labels.time, QStringLiteral("95"));
-    EXPECT_TRUE(program->clock().isActive());
+    EXPECT_TRUE(program->boardWindows().clock().isActive());
     EXPECT_TRUE(boardShows());
 }
 

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "game/board_windows.h"
 #include "game/piece_window.h"
 #include "look/appearance.h"
 #include "model/piece_rules.h"
@@ -185,15 +186,15 @@ TEST_F(MenuProgramTest, ThePressesThatCloseTheMenu) {
 TEST_F(MenuProgramTest, TheStripDoesNotRespondDuringThePauseAfterASolvedBoard) {
     for (int n = 1; n <= 2; ++n) {
         const PieceRecord& piece = state.game.piece(n);
-        program->play().piecePress(n, QPoint(), false);
+        program->board().piecePress(n, QPoint(), false);
         program->pieceWindow(n).place().moveTo(
             cellPosition({piece.targetColumn, piece.targetRow}, mainPlace()));
-        program->play().pieceDrop(n);
+        program->board().pieceDrop(n);
     }
-    ASSERT_TRUE(program->play().isPausing());
+    ASSERT_TRUE(program->board().isPausing());
     emit program->mainWindow().menuStripClicked(1);
     EXPECT_FALSE(program->menu().isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !program->play().isPausing(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !program->board().isPausing(); }, 5000));
     emit program->mainWindow().menuStripClicked(1);
     EXPECT_TRUE(program->menu().isVisible());
 }
@@ -254,9 +255,9 @@ TEST_F(MenuProgramTest, ARandomBoardWritesUnsavedProgressFirst) {
     state.game.playersDirty = true;
     choose(MenuEntry::RandomBoard);
     EXPECT_EQ(storage.playersWrites, 1);
-    EXPECT_EQ(state.game.gameMode, kRandomBoard);
+    EXPECT_EQ(state.game.gameMode, GameMode::RandomBoard);
     EXPECT_EQ(program->mainWindow().labels().player, QStringLiteral("Anonimowy"));
-    EXPECT_FALSE(program->clock().isActive());
+    EXPECT_FALSE(program->boardWindows().clock().isActive());
 }
 
 TEST_F(MenuProgramTest, CloseWritesUnsavedProgressOnlyWhenThereIsSome) {

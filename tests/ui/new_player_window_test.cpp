@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "game/board_windows.h"
 #include "game/piece_window.h"
 #include "platform/window_place.h"
 #include "tests/ui/program_fixture.h"
@@ -133,7 +134,7 @@ TEST_F(NewPlayerTest, ConfirmingStoresThePlayerAndStartsHisFirstBoard) {
         EXPECT_EQ(added.boardIndex, 0);
         EXPECT_EQ(added.time, 0);
         EXPECT_GE(added.lastPlayed, before);
-        const GameState& game = state.game;
+        const PlayState& game = state.game;
         EXPECT_EQ(game.currentPlayerIndex, static_cast<int>(state.players.size()) - 1);
         EXPECT_EQ(game.currentPackageName, QStringLiteral("Drugi"));
         EXPECT_EQ(game.currentPackageFile, state.packages[1].filePath);
@@ -141,9 +142,9 @@ TEST_F(NewPlayerTest, ConfirmingStoresThePlayerAndStartsHisFirstBoard) {
         EXPECT_EQ(game.currentBoardIndex, 0);
         EXPECT_EQ(game.currentBoardName, QStringLiteral("Plansza 1"));
         EXPECT_EQ(game.elapsedSeconds, 0);
-        EXPECT_EQ(game.gameMode, kPlayerGame);
+        EXPECT_EQ(game.gameMode, GameMode::PlayerGame);
         EXPECT_TRUE(boardShows());
-        EXPECT_TRUE(program->clock().isActive());
+        EXPECT_TRUE(program->boardWindows().clock().isActive());
         const BoardLabels labels = program->mainWindow().labels();
         EXPECT_EQ(labels.player, c.name);
         EXPECT_EQ(labels.round, QStringLiteral("1 z 5"));
@@ -226,7 +227,7 @@ TEST_F(NewPlayerTest, APackageThatCannotBeReadCreatesNoPlayer) {
         EXPECT_EQ(state.players.size(), 2u);
         EXPECT_EQ(storage.playersWrites, 0);
         EXPECT_EQ(state.game.packageInPlay.name, QStringLiteral("Pierwszy"));
-        EXPECT_EQ(state.game.gameMode, kPlayerGame);
+        EXPECT_EQ(state.game.gameMode, GameMode::PlayerGame);
         EXPECT_TRUE(boardShows());
     }
 }

@@ -9,9 +9,10 @@
 #include <memory>
 
 #include "game/main_window.h"
-#include "game/program.h"
+#include "game/program_windows.h"
 #include "model/board_rules.h"
 #include "platform/window_place.h"
+#include "tests/support/boards.h"
 #include "tests/support/memory_storage.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/package_folder.h"
@@ -55,17 +56,8 @@ inline bool sendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = 
 
 // A board of two L-shaped pieces, enough to start and to solve.
 inline BoardRecord smallBoard(const QString& name) {
-    BoardRecord board;
-    board.name = name;
-    const char* rows[10] = {"..........", "..aab.....", "..abb.....", "..........", "..........",
-                            "..........", "..........", "..........", "..........", ".........."};
-    for (int r = 1; r <= 10; ++r) {
-        const auto values = decodeRowText(QString::fromLatin1(rows[r - 1]));
-        for (int c = 1; c <= 10; ++c) {
-            board.cells.at(c, r) = values[static_cast<size_t>(c - 1)];
-        }
-    }
-    return board;
+    return boardOf(name, {"..........", "..aab.....", "..abb.....", "..........", "..........",
+                          "..........", "..........", "..........", "..........", ".........."});
 }
 
 inline Package packageOf(const QString& name, int boards) {
@@ -85,8 +77,10 @@ protected:
         // The program needs a package file to start; the tests then lay out
         // the packages they want in memory.
         putPackage(folder.path(), QStringLiteral("start.dat"), smallPackage());
-        program = std::make_unique<Program>(state, messages, sound, storage, folder.path());
-        program->start();
+        state.folders.userDataHome = dataHome.path();
+        program = std::make_unique<ProgramWindows>(state, messages, sound, storage, folder.path(),
+                                                   [this](int status) { quits.push_back(status); });
+        ASSERT_TRUE(program->start());
         state.packages.clear();
         messages.shown.clear();
     }
@@ -104,25 +98,27 @@ protected:
     // would start it.
     void playAsPlayer(int player) {
         const PlayerRecord& record = state.players[static_cast<size_t>(player)];
-        GameState& game = state.game;
+        PlayState& game = state.game;
         game.packageInPlay = storage.packages.at(state.packages.front().filePath);
         game.currentPackageName = game.packageInPlay.name;
         game.currentPlayerIndex = player;
         game.currentBoardIndex = record.boardIndex;
         game.elapsedSeconds = record.time;
-        game.gameMode = kPlayerGame;
-        program->play().startBoard(game.currentBoardIndex);
+        game.gameMode = GameMode::PlayerGame;
+        program->board().startBoard(game.currentBoardIndex);
     }
 
     bool boardShows() { return program->mainWindow().isBoardPanelVisible(); }
     QPoint mainPlace() { return program->mainWindow().place().place(); }
 
     QTemporaryDir folder;
+    QTemporaryDir dataHome;  // the user's data folder of this test alone
     ProgramState state;
     RecordingMessages messages;
     RecordingSound sound;
     MemoryStorage storage;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<ProgramWindows> program;
+    std::vector<int> quits;  // every end of the message loop asked for
 };
 
 }  // namespace tavora

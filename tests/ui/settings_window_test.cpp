@@ -103,12 +103,13 @@ protected:
     }
 
     void start() {
-        program = std::make_unique<Program>(state, messages, sound, storage, m_folder->path());
-        program->start();
-        ASSERT_FALSE(program->quitRequested()) << messages.texts().join('|').toStdString();
+        state.folders.userDataHome = m_dataHome.path();
+        program = std::make_unique<ProgramWindows>(state, messages, sound, storage,
+                                                   m_folder->path(), [](int) {});
+        ASSERT_TRUE(program->start()) << messages.texts().join('|').toStdString();
     }
     // A board of two pieces in a player game, so the window hides a game.
-    void startBoard() { startTwoPieceGame(state, program->play()); }
+    void startBoard() { startTwoPieceGame(state, program->board()); }
 
     // Chooses "Settings" in the game menu and runs `steps` while the window
     // is open; the steps must close it.
@@ -141,11 +142,12 @@ protected:
     static QPoint pieceSetFrameTop(int row) { return QPoint(100, row * 45 + 1); }
 
     std::unique_ptr<QTemporaryDir> m_folder;
+    QTemporaryDir m_dataHome;  // the user's data folder of this test alone
     ProgramState state;
     RecordingMessages messages;
     RecordingSound sound;
     MemoryStorage storage;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<ProgramWindows> program;
 };
 
 TEST_F(SettingsWindowTest, OpensBesideTheMainWindowOverTheHiddenGameAndBringsItBack) {

@@ -197,10 +197,10 @@ QImage aboutWindow(const Palette& palette, Language language) {
               word(language, "Układanka z klocków na planszy 10 \u00d7 10.",
                    "A puzzle of pieces on a 10 \u00d7 10 board."),
               bodyFont(), palette.text);
-    paintText(
-        painter, QRectF(30, 142, 244, 16), Qt::AlignLeft | Qt::AlignTop,
-        word(language, "Program, grafika i dźwięki: Tarnel", "Program, artwork and sounds: Tarnel"),
-        bodyFont(), palette.textDim);
+    paintText(painter, QRectF(30, 142, 244, 16), Qt::AlignLeft | Qt::AlignTop,
+              word(language, "ProgramWindows, grafika i dźwięki: Tarnel",
+                   "ProgramWindows, artwork and sounds: Tarnel"),
+              bodyFont(), palette.textDim);
     paintText(painter, QRectF(30, 170, 244, 16), Qt::AlignLeft | Qt::AlignTop,
               QStringLiteral("https://tavora.example.org/"), artFont(11, QFont::Bold),
               palette.heading);

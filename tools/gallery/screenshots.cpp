@@ -23,6 +23,7 @@
 #include "model/sound.h"
 #include "model/storage.h"
 #include "tools/gallery/window_shot.h"
+#include "ui/menu_window.h"
 #include "ui/new_player_window.h"
 #include "ui/settings_window.h"
 #include "widgets/list_panel.h"
@@ -61,7 +62,7 @@ constexpr int kPlacedPieces[] = {1, 3, 4, 7};
 
 class Screenshots {
 public:
-    Screenshots(Program& program, QString folder)
+    Screenshots(ProgramWindows& program, QString folder)
         : m_program(program), m_folder(std::move(folder)) {}
 
     void save(const QImage& picture, const char* name) {
@@ -105,7 +106,7 @@ public:
         const int board = std::min<int>(kShownBoard, static_cast<int>(package.boards.size()) - 1);
         state.players.push_back({QStringLiteral("Ann"), package.name, board, 0, {}});
         enterPlayerGame(state.game, path, std::move(package), 0, board, 754);
-        m_program.play().startBoard(board);
+        m_program.board().startBoard(board);
         QCoreApplication::processEvents();
 
         // Dragged as the player would: pressed, moved and dropped.
@@ -118,11 +119,11 @@ public:
             const QPoint from = m_program.pieceWindow(n).place().place();
             const QPoint to = cellPosition({piece.targetColumn, piece.targetRow}, main);
             const QPoint grip = pieceRegionRects(piece).front().center();
-            m_program.play().piecePress(n, from + grip, false);
-            m_program.play().pieceDrag(n, to + grip);
-            m_program.play().pieceDrop(n);
+            m_program.board().piecePress(n, from + grip, false);
+            m_program.board().pieceDrag(n, to + grip);
+            m_program.board().pieceDrop(n);
         }
-        m_program.play().clockTick();
+        m_program.board().clockTick();
         QCoreApplication::processEvents();
         return true;
     }
@@ -130,7 +131,7 @@ public:
     bool failed() const { return m_failed; }
 
 private:
-    Program& m_program;
+    ProgramWindows& m_program;
     QString m_folder;
     bool m_failed = false;
 };
@@ -164,23 +165,21 @@ int main(int argc, char* argv[]) {
     PrintedMessages messages;
     SilentSound sound;
     ReadOnlyStorage storage;
-    Program program(state, messages, sound, storage, programFolder);
-    program.start();
+    ProgramWindows program(state, messages, sound, storage, programFolder, [](int) {});
+    const bool started = program.start();
     QCoreApplication::processEvents();
-    if (program.quitRequested() || messages.count > 0) {
+    if (!started || messages.count > 0) {
         std::fprintf(stderr, "%s is no program folder the game can start from\n",
                      qPrintable(programFolder));
         return 1;
     }
-    state.settings.languageCode = QStringLiteral("ang");
-    program.applyLanguage();
-    program.reloadLanguagePictures();
+    program.setLanguage(QStringLiteral("ang"));
     QCoreApplication::processEvents();
 
     Screenshots shots(program, folder);
     NewPlayerWindow& newPlayer = program.newPlayerWindow();
     shots.whileOpen(
-        newPlayer, [&] { newPlayer.showNewPlayer(); },
+        newPlayer, [&] { program.carryOutMenuEntry(MenuEntry::NewPlayer); },
         [&] {
             newPlayer.nameField()->setText(QStringLiteral("Ann"));
             newPlayer.packageList().select(std::min<int>(1, newPlayer.packageList().count() - 1));
@@ -190,7 +189,7 @@ int main(int argc, char* argv[]) {
     // The first skin and piece set from files chosen, as a player would.
     SettingsWindow& settings = program.settingsWindow();
     shots.whileOpen(
-        settings, [&] { program.openSettings(); },
+        settings, [&] { program.carryOutMenuEntry(MenuEntry::Settings); },
         [&] {
             settings.skinStrip().choose(1);
             settings.pieceSetList().select(1);

@@ -12,11 +12,12 @@
 #include <cstdio>
 
 #include "game/main_window.h"
-#include "game/program.h"
+#include "game/program_windows.h"
 #include "model/messages.h"
 #include "model/program_state.h"
 #include "model/sound.h"
 #include "model/storage.h"
+#include "model/texts.h"
 #include "platform/window_place.h"
 #include "tools/gallery/window_shot.h"
 #include "ui/about_window.h"
@@ -80,7 +81,8 @@ void fillSamples(ProgramState& state) {
 
 class Gallery {
 public:
-    Gallery(Program& program, QString folder) : m_program(program), m_folder(std::move(folder)) {}
+    Gallery(ProgramWindows& program, QString folder)
+        : m_program(program), m_folder(std::move(folder)) {}
 
     // The main window with `window` drawn over it where it opens.
     void save(QWidget& window, const QString& name) {
@@ -105,10 +107,26 @@ public:
     bool failed() const { return m_failed; }
 
 private:
-    Program& m_program;
+    ProgramWindows& m_program;
     QString m_folder;
     bool m_failed = false;
 };
+
+QStringList packageNames(const ProgramState& state) {
+    QStringList names;
+    for (const PackageInfo& package : state.packages) {
+        names << package.name;
+    }
+    return names;
+}
+
+QStringList playerNames(const ProgramState& state) {
+    QStringList names;
+    for (const PlayerRecord& player : state.players) {
+        names << player.name;
+    }
+    return names;
+}
 
 }  // namespace
 }  // namespace tavora
@@ -133,7 +151,8 @@ int main(int argc, char* argv[]) {
     NoMessages messages;
     SilentSound sound;
     SampleStorage storage;
-    Program program(state, messages, sound, storage, QCoreApplication::applicationDirPath());
+    ProgramWindows program(state, messages, sound, storage, QCoreApplication::applicationDirPath(),
+                           [](int) {});
     program.start();
     QCoreApplication::processEvents();
     fillSamples(state);
@@ -145,9 +164,7 @@ int main(int argc, char* argv[]) {
     Gallery gallery(program, folder);
     for (const char* language : {"pl", "ang"}) {
         const QString suffix = QLatin1Char('-') + QString::fromLatin1(language);
-        state.settings.languageCode = QString::fromLatin1(language);
-        program.applyLanguage();
-        program.reloadLanguagePictures();
+        program.setLanguage(QString::fromLatin1(language));
 
         MenuWindow& menu = program.menu();
         program.showMenu(1);
@@ -161,7 +178,7 @@ int main(int argc, char* argv[]) {
 
         NewPlayerWindow& newPlayer = program.newPlayerWindow();
         gallery.whileOpen(
-            newPlayer, [&] { newPlayer.showNewPlayer(); },
+            newPlayer, [&] { newPlayer.run(packageNames(state)); },
             [&] {
                 newPlayer.nameField()->setText(QStringLiteral("Zażółć gęślą jaźń"));
                 newPlayer.packageList().select(2);
@@ -169,29 +186,35 @@ int main(int argc, char* argv[]) {
             });
         ContinueWindow& continuing = program.continueWindow();
         gallery.whileOpen(
-            continuing, [&] { continuing.showContinue(); },
+            continuing, [&] { continuing.run(playerNames(state)); },
             [&] {
                 continuing.playerList().select(1);
                 gallery.save(continuing, QStringLiteral("continue") + suffix);
             });
         StatisticsWindow& statistics = program.statisticsWindow();
         gallery.whileOpen(
-            statistics, [&] { statistics.showStatistics(0); },
+            statistics, [&] { statistics.run(state.statistics); },
             [&] { gallery.save(statistics, QStringLiteral("statistics") + suffix); });
         AboutWindow& about = program.aboutWindow();
         gallery.whileOpen(
-            about, [&] { about.showAbout(); },
+            about, [&] { about.run(); },
             [&] { gallery.save(about, QStringLiteral("about") + suffix); });
         SettingsWindow& settings = program.settingsWindow();
         gallery.whileOpen(
-            settings, [&] { settings.showSettings(); },
+            settings,
+            [&] { settings.run(state.appearance.skinIndex, state.appearance.pieceSetIndex); },
             [&] {
                 settings.skinStrip().choose(settings.skinStrip().count() - 1);
                 gallery.save(settings, QStringLiteral("settings") + suffix);
             });
         CongratulationsWindow& congratulations = program.congratulationsWindow();
         gallery.whileOpen(
-            congratulations, [&] { congratulations.showCongratulations(); },
+            congratulations,
+            [&] {
+                congratulations.run(congratulationsText(state.settings.languageCode,
+                                                        state.players[0].name,
+                                                        state.players[0].packageName, 12, 95));
+            },
             [&] { gallery.save(congratulations, QStringLiteral("congratulations") + suffix); });
     }
     return gallery.failed() ? 1 : 0;

@@ -7,7 +7,7 @@
 
 #include "game/main_window.h"
 #include "game/piece_window.h"
-#include "game/program.h"
+#include "game/program_windows.h"
 #include "model/play_constants.h"
 #include "platform/window_place.h"
 
@@ -19,7 +19,7 @@ namespace tavora::shots {
 
 // Where a top-level window lies, relative to the main window. The places
 // the program keeps are used: they are what it moved the windows to.
-inline QPoint placeOnMain(Program& program, QWidget& window) {
+inline QPoint placeOnMain(ProgramWindows& program, QWidget& window) {
     const WindowPlace* place =
         window.findChild<WindowPlace*>(QString(), Qt::FindDirectChildrenOnly);
     const QPoint at = place != nullptr ? place->place() : window.pos();
@@ -27,7 +27,7 @@ inline QPoint placeOnMain(Program& program, QWidget& window) {
 }
 
 // The main window with every piece window that shows, each cut to its cells.
-inline QImage mainWithPieces(Program& program) {
+inline QImage mainWithPieces(ProgramWindows& program) {
     QImage canvas = program.mainWindow().grab().toImage();
     QPainter painter(&canvas);
     for (int n = 1; n <= kPieceCount; ++n) {
@@ -43,7 +43,7 @@ inline QImage mainWithPieces(Program& program) {
 }
 
 // The main window (with its pieces) and `window` over it.
-inline QImage mainWithWindow(Program& program, QWidget& window) {
+inline QImage mainWithWindow(ProgramWindows& program, QWidget& window) {
     QImage canvas = mainWithPieces(program);
     QPainter painter(&canvas);
     painter.drawImage(placeOnMain(program, window), window.grab().toImage());

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/piece_window.h"
-#include "game/program.h"
+#include "game/program_windows.h"
 #include "model/board_rules.h"
 #include "model/messages.h"
 #include "model/sound.h"
@@ -47,8 +47,8 @@ int main(int argc, char* argv[]) {
     NoMessages messages;
     tavora::SilentSound sound;
     NoFiles storage;
-    tavora::Program program(state, messages, sound, storage,
-                            QCoreApplication::applicationDirPath());
+    tavora::ProgramWindows program(state, messages, sound, storage,
+                                   QCoreApplication::applicationDirPath(), [](int) {});
     program.start();
 
     tavora::BoardRecord board;
@@ -58,8 +58,8 @@ int main(int argc, char* argv[]) {
         }
     }
     state.game.packageInPlay.boards.push_back(board);
-    state.game.gameMode = tavora::kRandomBoard;
-    program.play().startBoard(0);
+    state.game.gameMode = tavora::GameMode::RandomBoard;
+    program.board().startBoard(0);
 
     tavora::PieceWindow& window = program.pieceWindow(3);
     QPoint cursor = window.place().place() + QPoint(5, 5);

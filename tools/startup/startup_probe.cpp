@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #ifndef TAVORA_MINIMAL_PROBE
-#include "game/game.h"
+#include "game/game_app.h"
 #include "game/main_window.h"
 #include "platform/platform_setup.h"
 #endif
@@ -46,9 +46,9 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tavora v"));
     // Started from the build tree, where the game's content lies.
-    tavora::Game game(QStringLiteral(TAVORA_BINARY_DIR));
+    tavora::GameApp game(QStringLiteral(TAVORA_BINARY_DIR));
     FirstPaint probe;
-    game.program().mainWindow().installEventFilter(&probe);
+    game.windows().mainWindow().installEventFilter(&probe);
     return game.run();
 #endif
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/board.h"
+#include "model/expects.h"
 #include "model/play_constants.h"
 
 namespace tavora {
@@ -31,27 +32,35 @@ struct GridPoint {
     bool operator==(const GridPoint&) const = default;
 };
 
-// The values of play shared by the board, the piece windows and the dialogs.
-struct GameState {
+// The values of the game in play: the package, the board on the grid and its
+// pieces, what is played and by whom, the clock.
+struct PlayState {
     Package packageInPlay;
     CellGrid gridCells;
     PieceRecords pieces;
 
-    int32_t gameMode = kNoGame;
+    GameMode gameMode = GameMode::None;
     int32_t currentBoardIndex = 0;
     QString currentBoardName;
     int32_t currentPlayerIndex = -1;
     int32_t elapsedSeconds = 0;
-    bool inputEnabled = true;
-    bool playersDirty = false;
+    bool inputEnabled = true;   // the pieces can be moved
+    bool playersDirty = false;  // the players list changed since it was last written
     QString currentPackageFile;
     QString currentPackageName;
     QString currentPackageAuthor;
 
-    GameState() { gridCells.fill(kEmptyCell); }
+    PlayState() { gridCells.fill(kEmptyCell); }
 
-    PieceRecord& piece(int n) { return pieces[static_cast<size_t>(n - 1)]; }
-    const PieceRecord& piece(int n) const { return pieces[static_cast<size_t>(n - 1)]; }
+    // Piece n, 1..10.
+    PieceRecord& piece(int n) {
+        TAVORA_EXPECTS(n >= 1 && n <= kPieceCount);
+        return pieces[static_cast<size_t>(n - 1)];
+    }
+    const PieceRecord& piece(int n) const {
+        TAVORA_EXPECTS(n >= 1 && n <= kPieceCount);
+        return pieces[static_cast<size_t>(n - 1)];
+    }
 };
 
 }  // namespace tavora

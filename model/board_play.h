@@ -13,7 +13,7 @@ namespace tavora {
 // What the board panel's information labels show. The Polish and English
 // sets carry the same values except the anonymous player's name.
 struct BoardLabels {
-    QString boardCaption;  // message 7 and the board's name
+    QString boardCaption;  // "Plansza: " or "Board: " and the board's name
     QString player;
     QString playerEnglish;
     QString package;
@@ -22,11 +22,12 @@ struct BoardLabels {
     bool operator==(const BoardLabels&) const = default;
 };
 
-// What play needs from the windows and the rest of the program. The game's
+// What a board in play needs from the windows: the piece windows, the board
+// panel with the grid and its labels, the clock and a timer. The game's
 // windows implement it; tests use a recording fake.
-class PlayView {
+class BoardView {
 public:
-    virtual ~PlayView() = default;
+    virtual ~BoardView() = default;
 
     // Places kept by the program (never read back from the window system).
     virtual QPoint mainPosition() const = 0;
@@ -39,7 +40,8 @@ public:
     virtual bool isPieceVisible(int n) const = 0;
     virtual void redrawPiece(int n) = 0;
     // Lets queued paint and input events run, so a moved window is drawn in
-    // place before the sound.
+    // place before the sound. Input handled meanwhile may call back into
+    // the board.
     virtual void processPendingEvents() = 0;
     virtual void playSound(SoundId sound) = 0;
 
@@ -51,27 +53,32 @@ public:
     virtual void setClockRunning(bool running) = 0;
     // Runs the action once after the delay, from the event loop.
     virtual void runLater(int milliseconds, std::function<void()> action) = 0;
-
-    virtual QString messageText(int code) const = 0;
-    virtual void showWarning(const QString& text) = 0;
-
-    // Reads a package file; false leaves `into` unspecified.
-    virtual bool readPackage(const QString& filePath, Package& into) = 0;
-    // The last board of a player's package was solved; the board is hidden.
-    virtual void packageFinished() = 0;
 };
 
-// The rules of play: the piece windows' mouse handling, snapping and placing,
-// and the course from board to board with the clock. Windows translate
-// events into these calls and show what the view is told.
-class Play {
+// Told when the last piece of a board lands on its target: once a board.
+class BoardListener {
 public:
-    Play(ProgramState& state, PlayView& view);
+    virtual ~BoardListener() = default;
+    virtual void boardCompleted() = 0;
+};
+
+// The board in play: the pieces' windows dragged, snapped and placed, the
+// board laid on the grid and taken away, the clock, and the pause after a
+// solved board. Windows translate events into these calls and show what the
+// view is told; what a solved board leads to is the listener's business.
+class BoardPlay {
+public:
+    BoardPlay(ProgramState& state, BoardView& view);
+
+    void setListener(BoardListener* listener) { m_listener = listener; }
 
     // A press on piece n's window. aidChord: exactly Ctrl, Alt and the left
     // button, no other button, not a double click.
     void piecePress(int n, QPoint cursor, bool aidChord);
     void pieceDrag(int n, QPoint cursor);
+    // The release: the piece is kept inside the main window, snapped to a
+    // cell and marked placed when it lies on its target. The drop that
+    // places the last piece completes the board, at most once.
     void pieceDrop(int n);
     // Ctrl+Alt+J in a piece window.
     void toggleAidMode();
@@ -80,39 +87,44 @@ public:
     void followMainWindow(QPoint delta);
 
     void showPieces();
-    void closePieces();
     void hidePieces();
     void showUsedPieces();
     void redrawPieces();
 
+    // Lays board `index` of the package in play on the grid with its pieces
+    // at home, labelled for the current player; in a player game the clock
+    // runs. The index must name a board of the package.
     void startBoard(int index);
+    // The same for a drawn board, without player, number or clock.
+    void startRandomBoard(int index);
     void clockTick();
-    void boardSolved();
-    // The menu has set the random-board mode; draws a board to play.
-    void randomBoardCommand();
-    bool loadRandomPackage();
-    void startRandomBoard();
+    // A solved board stays on screen, still: no piece moves, the clock stops.
+    void freeze();
+    // Takes the board away: pieces and board panel hidden.
+    void closeBoard();
+    // While a dialog is open; only when a game is on.
     void hideBoard();
     void showBoard();
 
-    // Reads a package into play; on failure nothing of it stays in play.
-    bool readPackageIntoPlay(const QString& filePath);
-
-    // True during the pause after a solved board, before the next one.
+    // Runs the action after the pause that follows a solved board; the pieces
+    // stay still meanwhile but the windows paint. A board started meanwhile
+    // drops the action.
+    void afterPause(std::function<void()> action);
+    // True during that pause.
     bool isPausing() const { return m_pausing; }
 
 private:
     void placePieceHome(int n);
     // Lays a board of the package in play on the grid with its pieces at
     // home; answers its labels with the board caption filled in.
-    BoardLabels layBoard(size_t index);
-    void afterPause(std::function<void()> action);
-    int drawIndex(int count);
+    BoardLabels layBoard(int index);
 
     ProgramState& m_state;
-    PlayView& m_view;
+    BoardView& m_view;
+    BoardListener* m_listener = nullptr;
     bool m_pausing = false;
-    uint64_t m_boardGeneration = 0;  // bumped at every board start
+    uint64_t m_boardGeneration = 0;      // bumped at every board start
+    uint64_t m_completedGeneration = 0;  // the board last completed
 };
 
 }  // namespace tavora

@@ -1,0 +1,356 @@
+#include "game/program_windows.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QUrl>
+
+#include "game/board_windows.h"
+#include "game/main_window.h"
+#include "game/piece_window.h"
+#include "look/appearance.h"
+#include "look/appearance_loader.h"
+#include "model/board_play.h"
+#include "model/board_rules.h"
+#include "model/messages.h"
+#include "model/texts.h"
+#include "model/window_rules.h"
+#include "platform/program_folder.h"
+#include "platform/shell.h"
+#include "platform/window_place.h"
+#include "ui/about_window.h"
+#include "ui/congratulations_window.h"
+#include "ui/continue_window.h"
+#include "ui/menu_window.h"
+#include "ui/new_player_window.h"
+#include "ui/settings_window.h"
+#include "ui/skin_dialog.h"
+#include "ui/statistics_window.h"
+
+namespace tavora {
+namespace {
+const QUrl kHomePage(QStringLiteral("https://tavora.example.org/"));
+}
+
+ProgramWindows::ProgramWindows(ProgramState& state, Messages& messages, Sound& sound,
+                               Storage& storage, QString executableFolder,
+                               std::function<void(int)> quit)
+    : m_state(state),
+      m_messages(messages),
+      m_sound(sound),
+      m_storage(storage),
+      m_executableFolder(std::move(executableFolder)),
+      m_quit(std::move(quit)) {
+    // Dates in the players and statistics files follow the regional
+    // settings, read once.
+    m_state.shortDateFormat = QLocale::system().dateFormat(QLocale::ShortFormat);
+    m_appearance = std::make_unique<Appearance>(m_state.settings.languageCode);
+    m_appearanceLoader = std::make_unique<AppearanceLoader>(m_state, *m_appearance, m_messages);
+    // The main window comes first.
+    m_mainWindow = std::make_unique<MainWindow>();
+    m_boardWindows = std::make_unique<BoardWindows>(m_state, *m_mainWindow, *m_appearance, m_sound);
+    m_board = std::make_unique<BoardPlay>(m_state, *m_boardWindows);
+    GameEvents& events = *this;
+    m_controller =
+        std::make_unique<GameController>(m_state, m_storage, m_messages, m_sound, *m_board, events);
+    createDialogs();
+    wireMainWindow();
+}
+
+ProgramWindows::~ProgramWindows() = default;
+
+PieceWindow& ProgramWindows::pieceWindow(int n) {
+    return m_boardWindows->pieceWindow(n);
+}
+
+void ProgramWindows::wireMainWindow() {
+    BoardPlay& board = *m_board;
+    for (int n = 1; n <= kPieceCount; ++n) {
+        PieceWindow* window = &m_boardWindows->pieceWindow(n);
+        connect(window, &PieceWindow::pressed, this, [&board](int piece, QPoint cursor, bool aid) {
+            board.piecePress(piece, cursor, aid);
+        });
+        connect(window, &PieceWindow::dragged, this,
+                [&board](int piece, QPoint cursor) { board.pieceDrag(piece, cursor); });
+        connect(window, &PieceWindow::released, this,
+                [&board](int piece) { board.pieceDrop(piece); });
+        connect(window, &PieceWindow::aidToggled, this, [&board] { board.toggleAidMode(); });
+    }
+    connect(&m_boardWindows->clock(), &QTimer::timeout, this, [&board] { board.clockTick(); });
+
+    connect(m_appearance.get(), &Appearance::skinChanged, this, &ProgramWindows::showSkin);
+    // New tiles repaint the pieces of a board in play at once.
+    connect(m_appearance.get(), &Appearance::pieceTilesChanged, this, [this] {
+        if (m_state.game.gameMode != GameMode::None) {
+            m_board->redrawPieces();
+        }
+    });
+
+    MainWindow* main = m_mainWindow.get();
+    connect(main, &MainWindow::closeRequested, this, &ProgramWindows::quitGame);
+    connect(main, &MainWindow::helpRequested, this, &ProgramWindows::openHelp);
+    connect(main, &MainWindow::minimiseRequested, main, &QWidget::showMinimized);
+    connect(main, &MainWindow::titleDragged, this,
+            [&board](QPoint delta) { board.followMainWindow(delta); });
+    // The interface does not respond during the pause after a solved board.
+    connect(main, &MainWindow::menuStripClicked, this, [this](int page) {
+        if (!m_board->isPausing()) {
+            showMenu(page);
+        }
+    });
+    // Moving along the strip switches pages, but only while the menu shows.
+    connect(main, &MainWindow::menuStripHovered, this, [this](int page) {
+        if (m_menu->isVisible() && !m_board->isPausing()) {
+            showMenu(page);
+        }
+    });
+    connect(main, &MainWindow::backgroundPressed, this, &ProgramWindows::hideMenu);
+    connect(main, &MainWindow::titleDragStarted, this, &ProgramWindows::hideMenu);
+    connect(m_menu, &MenuWindow::entryChosen, this, &ProgramWindows::carryOutMenuEntry);
+}
+
+void ProgramWindows::createDialogs() {
+    m_dialogContext = std::unique_ptr<DialogContext>(
+        new DialogContext{*m_appearance, [this] { return m_mainWindow->place().place(); }});
+    // Children of the main window: modal over it, and gone with it.
+    QWidget* main = m_mainWindow.get();
+    m_menu = new MenuWindow(
+        *m_appearance, [this] { return m_state.settings.languageCode; }, main);
+    m_newPlayer = new NewPlayerWindow(*m_dialogContext, main);
+    m_continue = new ContinueWindow(*m_dialogContext, main);
+    m_statistics = new StatisticsWindow(*m_dialogContext, main);
+    m_about = new AboutWindow(*m_dialogContext, main);
+    m_congratulations = new CongratulationsWindow(*m_dialogContext, main);
+    m_settings = new SettingsWindow(*m_dialogContext, main);
+
+    // A dialog closes once what the player chose has been carried out; a
+    // choice that cannot be carried out leaves it open, with the message.
+    connect(m_newPlayer, &NewPlayerWindow::confirmed, this,
+            [this](const QString& name, int package) {
+                if (m_controller->createPlayer(name, package)) {
+                    m_newPlayer->accept();
+                }
+            });
+    connect(m_continue, &ContinueWindow::confirmed, this, [this](int player) {
+        if (m_controller->continuePlayer(player)) {
+            m_continue->accept();
+        }
+    });
+}
+
+// ---- Start and end ----------------------------------------------------------
+
+bool ProgramWindows::start() {
+    placeMainWindow();
+    m_state.folders.programFolder = findProgramFolder(m_executableFolder);
+    m_controller->resolveFolders();
+    // Skins and piece sets, once the folders and the configuration are known
+    // and before the captions. A damaged archive ends the program: nothing
+    // more is set up and no further message is shown.
+    if (!loadAppearanceAtStart()) {
+        return false;
+    }
+    showSkin();
+    applyLanguage();
+    resetPlayValues();
+    // Without a package file the game cannot go on; the rest of the start
+    // still runs, as the settings are saved at the end.
+    const bool packagesFound = m_controller->listPackages();
+    m_controller->readProgress();
+    m_controller->seedRandom(static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+    clearGrid(m_state.game.gridCells);
+    if (!packagesFound) {
+        return false;
+    }
+    m_mainWindow->show();
+    return true;
+}
+
+void ProgramWindows::placeMainWindow() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen != nullptr ? screen->geometry().width() : kMainWidth;
+    m_mainWindow->place().moveTo(QPoint(mainWindowLeft(screenWidth), kMainWindowTop));
+}
+
+bool ProgramWindows::loadAppearanceAtStart() {
+    if (!m_appearanceLoader->listAppearance()) {
+        return false;
+    }
+    // The settings window shows the lists as they were built.
+    m_settings->setLists(m_state.appearance);
+    m_appearanceLoader->loadSkin(SkinLoadMode::StartUp);
+    m_appearanceLoader->loadPieceSet();
+    return true;
+}
+
+void ProgramWindows::resetPlayValues() {
+    m_mainWindow->setBoardPanelVisible(false);
+    PlayState& game = m_state.game;
+    game.currentPackageName.clear();
+    game.currentBoardName.clear();
+    game.currentPackageAuthor.clear();
+    game.currentPackageFile.clear();
+    game.gameMode = GameMode::None;
+    game.inputEnabled = true;
+    game.playersDirty = false;
+    m_state.interaction.aidMode = false;
+    m_state.interaction.aidArmed = false;
+}
+
+void ProgramWindows::quitGame() {
+    m_controller->closeGame();
+    m_quit(0);
+}
+
+void ProgramWindows::shutdown() {
+    m_controller->saveSettings();
+}
+
+void ProgramWindows::openHelp() {
+    openFileWithDesktop(m_state.folders.programFolder + QStringLiteral("Pomoc/index.htm"));
+}
+
+void ProgramWindows::openHomePage() {
+    openWithDesktop(kHomePage);
+}
+
+// ---- Pictures and captions ---------------------------------------------------
+
+void ProgramWindows::showSkin() {
+    const Appearance& look = *m_appearance;
+    m_mainWindow->setPictures(look.picture(SkinSlot::MainBackground),
+                              look.picture(SkinSlot::BoardPanel), look.picture(SkinSlot::MenuStrip),
+                              look.picture(SkinSlot::EnglishPanel));
+}
+
+void ProgramWindows::setLanguage(const QString& languageCode) {
+    m_state.settings.languageCode = languageCode;
+    applyLanguage();
+    m_appearanceLoader->loadSkin(SkinLoadMode::LanguageOnly);
+}
+
+void ProgramWindows::applyLanguage() {
+    const std::optional<Captions> captions = captionsFor(m_state.settings.languageCode);
+    if (!captions) {
+        return;  // an unknown code leaves the captions as they are
+    }
+    m_menu->setCaptions(*captions);
+    m_mainWindow->setButtonHints(captions->helpHint, captions->minimiseHint, captions->closeHint);
+    m_mainWindow->setEnglishPanelsVisible(captions->englishPanelsShown);
+    m_mainWindow->setBoardCaption(captions->boardCaptionPrefix + m_state.game.currentBoardName);
+}
+
+// ---- The game menu and the dialogs -------------------------------------------
+
+void ProgramWindows::showMenu(int page) {
+    if (page == static_cast<int>(MenuPage::Game) || page == static_cast<int>(MenuPage::Help)) {
+        m_menu->showMenu(static_cast<MenuPage>(page), m_mainWindow->place().place());
+    }
+}
+
+void ProgramWindows::hideMenu() {
+    m_menu->hideMenu();
+}
+
+void ProgramWindows::carryOutMenuEntry(MenuEntry entry) {
+    if (m_board->isPausing()) {
+        return;
+    }
+    // The menu is gone from the screen before anything else shows.
+    hideMenu();
+    QCoreApplication::processEvents();
+    switch (entry) {
+        case MenuEntry::NewPlayer:
+            openNewPlayer();
+            break;
+        case MenuEntry::Continue:
+            if (m_controller->checkPlayersToContinue()) {
+                openContinue();
+            }
+            break;
+        case MenuEntry::RandomBoard:
+            m_controller->randomBoard();
+            break;
+        case MenuEntry::Statistics:
+            if (m_controller->checkStatisticsToShow()) {
+                openStatistics(QString());
+            }
+            break;
+        case MenuEntry::Settings:
+            openSettings();
+            break;
+        case MenuEntry::Close:
+            quitGame();
+            break;
+        case MenuEntry::Help:
+            openHelp();
+            break;
+        case MenuEntry::HomePage:
+            openHomePage();
+            break;
+        case MenuEntry::About:
+            runDialog([this] { return m_about->run(); });
+            break;
+        case MenuEntry::Polish:
+        case MenuEntry::English:
+            setLanguage(QString::fromLatin1(entry == MenuEntry::Polish ? kPolishLanguage
+                                                                       : kEnglishLanguage));
+            break;
+    }
+}
+
+void ProgramWindows::runDialog(const std::function<int()>& open) {
+    m_board->hideBoard();
+    open();
+    // A game prepared by the dialog starts now that it is gone; otherwise the
+    // interrupted game comes back as it was.
+    if (m_controller->hasPreparedGame()) {
+        m_controller->startPreparedGame();
+    } else {
+        m_board->showBoard();
+    }
+}
+
+void ProgramWindows::openNewPlayer() {
+    QStringList names;
+    for (const PackageInfo& package : m_state.packages) {
+        names << package.name;
+    }
+    runDialog([this, &names] { return m_newPlayer->run(names); });
+}
+
+void ProgramWindows::openContinue() {
+    QStringList names;
+    for (const PlayerRecord& player : m_state.players) {
+        names << player.name;
+    }
+    runDialog([this, &names] { return m_continue->run(names); });
+}
+
+void ProgramWindows::openStatistics(const QString& package) {
+    runDialog([this, &package] { return m_statistics->run(m_state.statistics, package); });
+}
+
+void ProgramWindows::openSettings() {
+    runDialog([this] {
+        const AppearanceState& look = m_state.appearance;
+        const int result = m_settings->run(look.skinIndex, look.pieceSetIndex);
+        if (result == QDialog::Accepted) {
+            m_appearanceLoader->applyChoice(m_settings->chosenSkin(), m_settings->chosenPieceSet());
+        }
+        return result;
+    });
+}
+
+void ProgramWindows::packageFinished(const FinishedPackage& result) {
+    hideMenu();
+    QCoreApplication::processEvents();
+    m_congratulations->run(congratulationsText(m_state.settings.languageCode, result.playerName,
+                                               result.packageName, result.boardCount,
+                                               result.seconds));
+    openStatistics(m_state.game.currentPackageName);
+}
+
+}  // namespace tavora

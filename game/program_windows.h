@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+#include "model/game_controller.h"
+#include "model/program_state.h"
+
+namespace tavora {
+
+class AboutWindow;
+class Appearance;
+class AppearanceLoader;
+class BoardPlay;
+class BoardWindows;
+class CongratulationsWindow;
+class ContinueWindow;
+class MainWindow;
+class MenuWindow;
+class Messages;
+class NewPlayerWindow;
+class PieceWindow;
+class SettingsWindow;
+class Sound;
+class StatisticsWindow;
+class Storage;
+struct DialogContext;
+enum class MenuEntry;
+
+// The program's windows and how they are wired: it builds the main window,
+// the piece windows, the menu and the dialogs, runs the start-up, and turns
+// what the user does in them into calls on the board in play, the game's
+// controller and the appearance loader. It decides nothing of the game
+// itself.
+class ProgramWindows : public QObject, private GameEvents {
+    Q_OBJECT
+public:
+    // executableFolder is where the running program lives; quit ends the
+    // message loop with a status.
+    ProgramWindows(ProgramState& state, Messages& messages, Sound& sound, Storage& storage,
+                   QString executableFolder, std::function<void(int)> quit);
+    ~ProgramWindows() override;
+
+    // The start-up, in the game's order, and then the main window shown.
+    // False when the game cannot go on (a damaged skin or piece-set archive,
+    // no package file): the message has been shown and nothing more shows.
+    bool start();
+    // What happens after the message loop has ended: the settings are saved,
+    // and a failure to save them is told, not lost.
+    void shutdown();
+
+    // The close button and the menu's close entry: writes what is not
+    // written yet and ends the message loop.
+    void quitGame();
+    void openHelp();
+    void openHomePage();
+
+    // The game menu under the main window's menu strip: page 1 the game
+    // entries, page 2 the help entries.
+    void showMenu(int page);
+    void hideMenu();
+    // Carries out an entry of the game menu.
+    void carryOutMenuEntry(MenuEntry entry);
+    // Puts the captions of the language in force on the menu and the main
+    // window; an unknown language code leaves them as they are.
+    void applyLanguage();
+    // Switches the language: the code, the captions and the skin's pictures
+    // that carry words.
+    void setLanguage(const QString& languageCode);
+
+    MainWindow& mainWindow() { return *m_mainWindow; }
+    MenuWindow& menu() { return *m_menu; }
+    NewPlayerWindow& newPlayerWindow() { return *m_newPlayer; }
+    ContinueWindow& continueWindow() { return *m_continue; }
+    StatisticsWindow& statisticsWindow() { return *m_statistics; }
+    AboutWindow& aboutWindow() { return *m_about; }
+    CongratulationsWindow& congratulationsWindow() { return *m_congratulations; }
+    SettingsWindow& settingsWindow() { return *m_settings; }
+    PieceWindow& pieceWindow(int n);
+    BoardPlay& board() { return *m_board; }
+    GameController& controller() { return *m_controller; }
+    AppearanceLoader& appearanceLoader() { return *m_appearanceLoader; }
+    Appearance& appearance() { return *m_appearance; }
+    ProgramState& state() { return m_state; }
+    const BoardWindows& boardWindows() const { return *m_boardWindows; }
+
+private:
+    void createDialogs();
+    void wireMainWindow();
+    void placeMainWindow();
+    bool loadAppearanceAtStart();
+    void resetPlayValues();
+    void showSkin();
+
+    // Runs a dialog modally with the game hidden behind it. A dialog that
+    // started another game leaves that one on screen; any other brings the
+    // interrupted game back.
+    void runDialog(const std::function<int()>& open);
+    void openNewPlayer();
+    void openContinue();
+    void openStatistics(const QString& package);
+    void openSettings();
+
+    // GameEvents
+    void packageFinished(const FinishedPackage& result) override;
+
+    ProgramState& m_state;
+    Messages& m_messages;
+    Sound& m_sound;
+    Storage& m_storage;
+    QString m_executableFolder;
+    std::function<void(int)> m_quit;
+    std::unique_ptr<Appearance> m_appearance;
+    std::unique_ptr<AppearanceLoader> m_appearanceLoader;
+    std::unique_ptr<MainWindow> m_mainWindow;
+    std::unique_ptr<BoardWindows> m_boardWindows;
+    std::unique_ptr<BoardPlay> m_board;
+    std::unique_ptr<GameController> m_controller;
+    std::unique_ptr<DialogContext> m_dialogContext;
+    // The menu and the dialogs (owned by the main window).
+    MenuWindow* m_menu = nullptr;
+    NewPlayerWindow* m_newPlayer = nullptr;
+    ContinueWindow* m_continue = nullptr;
+    StatisticsWindow* m_statistics = nullptr;
+    AboutWindow* m_about = nullptr;
+    CongratulationsWindow* m_congratulations = nullptr;
+    SettingsWindow* m_settings = nullptr;
+};
+
+}  // namespace tavora

@@ -1,0 +1,246 @@
+#include "model/board_play.h"
+
+#include "model/board_rules.h"
+#include "model/expects.h"
+#include "model/piece_rules.h"
+#include "model/texts.h"
+
+namespace tavora {
+
+BoardPlay::BoardPlay(ProgramState& state, BoardView& view) : m_state(state), m_view(view) {}
+
+// ---- Piece windows -------------------------------------------------------
+
+void BoardPlay::piecePress(int n, QPoint cursor, bool aidChord) {
+    PlayState& game = m_state.game;
+    PieceInteraction& mouse = m_state.interaction;
+    if (game.inputEnabled && aidChord) {
+        mouse.aidArmed = true;
+    }
+    if (!game.inputEnabled) {
+        return;
+    }
+    if (mouse.aidArmed && mouse.aidMode) {
+        const PieceRecord& piece = game.piece(n);
+        mouse.snapCell = {piece.targetColumn, piece.targetRow};
+        m_view.movePiece(n, cellPosition(mouse.snapCell, m_view.mainPosition()));
+        m_view.processPendingEvents();
+        mouse.aidArmed = false;
+        return;  // the release that follows lays the piece on its target
+    }
+    mouse.dragging = true;
+    mouse.lastCursor = cursor;
+}
+
+void BoardPlay::pieceDrag(int n, QPoint cursor) {
+    PieceInteraction& mouse = m_state.interaction;
+    if (!m_state.game.inputEnabled || !mouse.dragging) {
+        return;
+    }
+    // The window follows the cursor's own movement on the screen, so moving
+    // the window under the cursor cannot feed back.
+    m_view.movePiece(n, m_view.piecePosition(n) + (cursor - mouse.lastCursor));
+    mouse.lastCursor = cursor;
+}
+
+void BoardPlay::pieceDrop(int n) {
+    PlayState& game = m_state.game;
+    PieceInteraction& mouse = m_state.interaction;
+    if (!game.inputEnabled) {
+        return;
+    }
+    mouse.dragging = false;
+    const QPoint main = m_view.mainPosition();
+    PieceRecord& piece = game.piece(n);
+
+    if (!isPieceInside(m_view.piecePosition(n), main, piece)) {
+        placePieceHome(n);
+    }
+    mouse.snapCell = snapCellAt(m_view.piecePosition(n), main);
+    piece.currentColumn = mouse.snapCell.column;
+    piece.currentRow = mouse.snapCell.row;
+    piece.placed = piece.currentColumn == piece.targetColumn && piece.currentRow == piece.targetRow;
+
+    const uint64_t board = m_boardGeneration;
+    if (mouse.snapCell != GridPoint{}) {
+        m_view.movePiece(n, cellPosition(mouse.snapCell, main));
+        m_view.processPendingEvents();
+        if (game.inputEnabled) {
+            m_view.playSound(SoundId::PieceLanded);
+        }
+    }
+    // Another drop handled while the events ran may have completed this
+    // board already, or a new board may lie on the grid by now.
+    if (board != m_boardGeneration || m_completedGeneration == board || !game.inputEnabled) {
+        return;
+    }
+    if (allPiecesPlaced(game.pieces)) {
+        m_completedGeneration = board;
+        if (m_listener != nullptr) {
+            m_listener->boardCompleted();
+        }
+    }
+}
+
+void BoardPlay::toggleAidMode() {
+    m_state.interaction.aidMode = !m_state.interaction.aidMode;
+}
+
+void BoardPlay::followMainWindow(QPoint delta) {
+    // Pieces follow in a player game and on a random board alike, so a piece
+    // laid on the grid never loses its cell.
+    if (m_state.game.gameMode == GameMode::None) {
+        return;
+    }
+    for (int n = 1; n <= kPieceCount; ++n) {
+        if (m_view.isPieceVisible(n)) {
+            m_view.movePiece(n, m_view.piecePosition(n) + delta);
+        }
+    }
+}
+
+void BoardPlay::placePieceHome(int n) {
+    m_view.movePiece(n, pieceHome(n, m_view.mainPosition()));
+    m_view.setPieceVisible(n, true);
+}
+
+void BoardPlay::showPieces() {
+    hidePieces();
+    m_state.interaction.arrangingPieces = true;
+    const QPoint main = m_view.mainPosition();
+    for (int n = 1; n <= kPieceCount; ++n) {
+        if (m_state.game.piece(n).used) {
+            m_view.arrangePiece(n, pieceHome(n, main));
+        }
+    }
+    m_state.interaction.arrangingPieces = false;
+}
+
+void BoardPlay::hidePieces() {
+    for (int n = 1; n <= kPieceCount; ++n) {
+        if (m_view.isPieceVisible(n)) {
+            m_view.setPieceVisible(n, false);
+        }
+    }
+}
+
+void BoardPlay::showUsedPieces() {
+    for (int n = 1; n <= kPieceCount; ++n) {
+        if (m_state.game.piece(n).used) {
+            m_view.setPieceVisible(n, true);
+        }
+    }
+}
+
+void BoardPlay::redrawPieces() {
+    for (int n = 1; n <= kPieceCount; ++n) {
+        if (m_state.game.piece(n).used) {
+            m_view.redrawPiece(n);
+        }
+    }
+}
+
+// ---- The board on the grid -----------------------------------------------
+
+void BoardPlay::startBoard(int index) {
+    PlayState& game = m_state.game;
+    BoardLabels labels = layBoard(index);
+    int32_t storedTime = game.elapsedSeconds;
+    const int player = game.currentPlayerIndex;
+    if (player >= 0 && static_cast<size_t>(player) < m_state.players.size()) {
+        const PlayerRecord& record = m_state.players[static_cast<size_t>(player)];
+        labels.player = record.name;
+        storedTime = record.time;
+    }
+    labels.playerEnglish = labels.player;
+    labels.package = game.packageInPlay.name;
+    labels.round = QStringLiteral("%1 z %2")
+                       .arg(game.currentBoardIndex + 1)
+                       .arg(game.packageInPlay.boards.size());
+    labels.time = QString::number(storedTime);
+    m_view.setBoardLabels(labels);
+
+    if (game.gameMode == GameMode::PlayerGame) {
+        m_view.setClockRunning(true);
+    }
+    game.inputEnabled = true;
+    m_view.setBoardPanelVisible(true);
+}
+
+void BoardPlay::startRandomBoard(int index) {
+    PlayState& game = m_state.game;
+    // A clock left running by an unsolved player game belongs to a game that
+    // is no longer on screen.
+    m_view.setClockRunning(false);
+    BoardLabels labels = layBoard(index);
+    labels.player = QStringLiteral("Anonimowy");
+    labels.playerEnglish = QStringLiteral("Anonymous");
+    labels.package = game.packageInPlay.name;
+    labels.round = QString();  // a drawn board has no number in a sequence
+    labels.time = QStringLiteral("0");
+    m_view.setBoardLabels(labels);
+
+    game.inputEnabled = true;
+    m_view.setBoardPanelVisible(true);
+}
+
+BoardLabels BoardPlay::layBoard(int index) {
+    PlayState& game = m_state.game;
+    TAVORA_EXPECTS(index >= 0 && static_cast<size_t>(index) < game.packageInPlay.boards.size());
+    ++m_boardGeneration;
+    m_pausing = false;
+    const BoardRecord& board = game.packageInPlay.boards[static_cast<size_t>(index)];
+    game.gridCells = board.cells;
+    game.currentBoardName = board.name;
+    m_view.showBoardOutline(game.gridCells);
+    setupPieces(game.gridCells, game.pieces);
+    showPieces();
+    BoardLabels labels;
+    labels.boardCaption =
+        messageText(MessageCode::BoardCaptionPrefix, m_state.settings) + game.currentBoardName;
+    return labels;
+}
+
+void BoardPlay::clockTick() {
+    PlayState& game = m_state.game;
+    ++game.elapsedSeconds;
+    m_view.setTimeLabels(QString::number(game.elapsedSeconds));
+}
+
+void BoardPlay::freeze() {
+    m_state.game.inputEnabled = false;
+    m_view.setClockRunning(false);
+}
+
+void BoardPlay::closeBoard() {
+    hidePieces();
+    m_view.setBoardPanelVisible(false);
+}
+
+void BoardPlay::afterPause(std::function<void()> action) {
+    m_pausing = true;
+    const uint64_t generation = m_boardGeneration;
+    m_view.runLater(kSolvedPauseMs, [this, generation, action = std::move(action)] {
+        if (generation != m_boardGeneration || !m_pausing) {
+            return;
+        }
+        m_pausing = false;
+        action();
+    });
+}
+
+void BoardPlay::hideBoard() {
+    if (m_state.game.gameMode != GameMode::None) {
+        hidePieces();
+        m_view.setBoardPanelVisible(false);
+    }
+}
+
+void BoardPlay::showBoard() {
+    if (m_state.game.gameMode != GameMode::None) {
+        m_view.setBoardPanelVisible(true);
+        showUsedPieces();
+    }
+}
+
+}  // namespace tavora

@@ -1,0 +1,320 @@
+#include "model/game_controller.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <random>
+
+#include "data/configuration.h"
+#include "data/package_file.h"
+#include "model/dialog_rules.h"
+#include "model/messages.h"
+#include "model/sound.h"
+#include "model/storage.h"
+#include "model/texts.h"
+
+namespace tavora {
+
+GameController::GameController(ProgramState& state, Storage& storage, Messages& messages,
+                               Sound& sound, BoardPlay& board, GameEvents& events)
+    : m_state(state),
+      m_storage(storage),
+      m_messages(messages),
+      m_sound(sound),
+      m_board(board),
+      m_events(events) {
+    m_board.setListener(this);
+}
+
+void GameController::tell(const QString& text) {
+    m_messages.showWarning(text);
+}
+
+// ---- Start-up --------------------------------------------------------------
+
+void GameController::resolveFolders() {
+    Folders& folders = m_state.folders;
+    if (folders.userDataHome.isEmpty()) {
+        folders.userDataHome = applicationDataFolder();
+    }
+    folders.customDataFolder.clear();
+    if (!tavora::resolveFolders(folders, m_state.settings, folders.userDataHome, m_state.random)) {
+        reportMissingDataFolder();
+    }
+}
+
+bool GameController::listPackages() {
+    const PackageListing listing = tavora::listPackages(m_state.folders.programFolder);
+    m_state.packages = listing.packages;
+    if (!listing.folderHasFiles) {
+        tell(messageText(MessageCode::NoPackageFiles, m_state.settings));
+        return false;
+    }
+    for (const QString& name : listing.damagedFiles) {
+        tell(damagedPackageFileMessage(name, m_state.settings.languageCode));
+    }
+    return true;
+}
+
+void GameController::readProgress() {
+    m_state.players.clear();
+    m_state.statistics.clear();
+    if (QFileInfo::exists(m_state.folders.playersFile)) {
+        m_storage.readPlayers();
+    }
+    if (QFileInfo::exists(m_state.folders.statisticsFile)) {
+        m_storage.readStatistics();
+    }
+}
+
+void GameController::seedRandom(uint32_t seed) {
+    m_state.random.seed(seed);
+}
+
+// ---- A new player and a stored one ---------------------------------------
+
+bool GameController::createPlayer(const QString& name, int packageIndex) {
+    switch (checkNewPlayerName(name, m_state.players)) {
+        case NameCheck::Empty:
+            tell(messageText(MessageCode::EmptyPlayerName, m_state.settings));
+            return false;
+        case NameCheck::Taken:
+            tell(messageText(MessageCode::PlayerExists, m_state.settings));
+            return false;
+        case NameCheck::Unstorable:
+            tell(unstorableNameMessage(unstorableCharacters(name), m_state.settings.languageCode));
+            return false;
+        case NameCheck::Accepted:
+            break;
+    }
+    // Without a package there is nothing to give the new player. The package
+    // is read aside, so that one gone bad since the start leaves the
+    // interrupted game as it was.
+    Package package;
+    if (packageIndex < 0 || static_cast<size_t>(packageIndex) >= m_state.packages.size() ||
+        !m_storage.readPackage(m_state.packages[static_cast<size_t>(packageIndex)].filePath,
+                               package) ||
+        package.boards.empty()) {
+        tell(messageText(MessageCode::PackageUnreadable, m_state.settings));
+        return false;
+    }
+    const QString filePath = m_state.packages[static_cast<size_t>(packageIndex)].filePath;
+    m_state.players.push_back({name, package.name, 0, 0, QDateTime::currentDateTime()});
+    progressChanged();
+    m_prepared = PreparedGame{filePath, std::move(package),
+                              static_cast<int>(m_state.players.size()) - 1, 0, 0};
+    return true;
+}
+
+bool GameController::continuePlayer(int playerIndex) {
+    if (m_state.game.playersDirty) {
+        writePlayers();
+    }
+    if (playerIndex < 0 || static_cast<size_t>(playerIndex) >= m_state.players.size()) {
+        return false;  // no player to continue
+    }
+    const PlayerRecord& player = m_state.players[static_cast<size_t>(playerIndex)];
+    const int found = findPackageByName(m_state.packages, player.packageName);
+    if (found < 0) {
+        tell(messageText(MessageCode::PackageDeleted, m_state.settings));
+        return false;
+    }
+    // Read aside and checked before anything changes, so a failure leaves
+    // the interrupted game and the stored player as they were.
+    const QString filePath = m_state.packages[static_cast<size_t>(found)].filePath;
+    Package package;
+    if (!m_storage.readPackage(filePath, package)) {
+        tell(messageText(MessageCode::PackageUnreadable, m_state.settings));
+        return false;
+    }
+    switch (checkContinue(player, package)) {
+        case ContinueCheck::Finished:
+            tell(playerFinishedPackageMessage(m_state.settings.languageCode));
+            return false;
+        case ContinueCheck::DamagedProgress:
+            tell(damagedProgressMessage(m_state.settings.languageCode));
+            return false;
+        case ContinueCheck::Ready:
+            break;
+    }
+    m_prepared =
+        PreparedGame{filePath, std::move(package), playerIndex, player.boardIndex, player.time};
+    return true;
+}
+
+void GameController::startPreparedGame() {
+    if (!m_prepared) {
+        return;
+    }
+    PreparedGame game = std::move(*m_prepared);
+    m_prepared.reset();
+    enterPlayerGame(m_state.game, game.filePath, std::move(game.package), game.playerIndex,
+                    game.boardIndex, game.elapsedSeconds);
+    m_board.startBoard(m_state.game.currentBoardIndex);
+}
+
+bool GameController::checkPlayersToContinue() {
+    if (m_state.players.empty()) {
+        tell(messageText(MessageCode::EmptyPlayersList, m_state.settings));
+        return false;
+    }
+    return true;
+}
+
+bool GameController::checkStatisticsToShow() {
+    if (m_state.statistics.empty()) {
+        tell(messageText(MessageCode::EmptyStatistics, m_state.settings));
+        return false;
+    }
+    return true;
+}
+
+// ---- Random boards -----------------------------------------------------------
+
+void GameController::randomBoard() {
+    if (m_state.game.playersDirty) {
+        writePlayers();
+    }
+    m_state.game.gameMode = GameMode::RandomBoard;
+    // A package stays in play after a player game or an earlier random
+    // board; only before any is one drawn.
+    const std::vector<BoardRecord>& boards = m_state.game.packageInPlay.boards;
+    if (!boards.empty() || loadRandomPackage()) {
+        m_board.startRandomBoard(drawIndex(static_cast<int>(boards.size())));
+        return;
+    }
+    tell(messageText(MessageCode::PackageUnreadable, m_state.settings));
+}
+
+bool GameController::loadRandomPackage() {
+    if (m_state.packages.empty()) {
+        return false;
+    }
+    PlayState& game = m_state.game;
+    const PackageInfo& info =
+        m_state.packages[static_cast<size_t>(drawIndex(static_cast<int>(m_state.packages.size())))];
+    game.currentPackageFile = info.filePath;
+    Package package;
+    if (!m_storage.readPackage(info.filePath, package) || package.boards.empty()) {
+        game.packageInPlay = Package{};  // nothing half read stays in play
+        return false;
+    }
+    game.packageInPlay = std::move(package);
+    game.currentPackageName = game.packageInPlay.name;
+    game.currentPackageAuthor = game.packageInPlay.author;
+    game.currentPlayerIndex = -1;
+    return true;
+}
+
+int GameController::drawIndex(int count) {
+    std::uniform_int_distribution<int> pick(0, count - 1);
+    return pick(m_state.random);
+}
+
+// ---- A solved board ------------------------------------------------------
+
+void GameController::boardCompleted() {
+    PlayState& game = m_state.game;
+    m_board.freeze();
+    m_sound.play(SoundId::BoardSolved);
+    if (game.gameMode != GameMode::PlayerGame) {
+        // The solved board stays, frozen, until the menu is used.
+        tell(messageText(MessageCode::RandomBoardSolved, m_state.settings));
+        return;
+    }
+    ++game.currentBoardIndex;
+    const int player = game.currentPlayerIndex;
+    if (player >= 0 && static_cast<size_t>(player) < m_state.players.size()) {
+        PlayerRecord& record = m_state.players[static_cast<size_t>(player)];
+        record.boardIndex = game.currentBoardIndex;
+        record.time = game.elapsedSeconds;
+        record.lastPlayed = QDateTime::currentDateTime();
+    }
+    progressChanged();
+    if (static_cast<size_t>(game.currentBoardIndex) < game.packageInPlay.boards.size()) {
+        m_board.afterPause([this] { m_board.startBoard(m_state.game.currentBoardIndex); });
+    } else {
+        m_board.afterPause([this] { finishPackage(); });
+    }
+}
+
+void GameController::finishPackage() {
+    PlayState& game = m_state.game;
+    m_board.closeBoard();
+    game.gameMode = GameMode::None;
+
+    FinishedPackage result;
+    if (const PlayerRecord* player = currentPlayer(m_state)) {
+        result = {player->name, player->packageName, 0, player->time};
+    }
+    result.boardCount = static_cast<int>(game.packageInPlay.boards.size());
+    // The result is stored before it is shown: a game that ends while the
+    // congratulations are on screen has lost nothing.
+    addStatisticsEntry(m_state, QDateTime::currentDateTime());
+    m_statisticsDirty = true;
+    writeStatistics();
+    removeCurrentPlayer(m_state);
+    progressChanged();
+    m_events.packageFinished(result);
+}
+
+// ---- Writing progress ------------------------------------------------------
+
+void GameController::progressChanged() {
+    m_state.game.playersDirty = true;
+    writePlayers();
+}
+
+bool GameController::writePlayers() {
+    if (!m_storage.writePlayers()) {
+        return false;
+    }
+    m_state.game.playersDirty = false;
+    return true;
+}
+
+void GameController::writeStatistics() {
+    if (m_storage.writeStatistics()) {
+        m_statisticsDirty = false;
+    }
+}
+
+void GameController::closeGame() {
+    // Elsewhere a failed write is tried again at the next occasion; at the
+    // end there is none, so the user is told before anything is lost.
+    if (m_state.game.playersDirty && !writePlayers()) {
+        reportUnwrittenFile(m_state.folders.playersFile);
+    }
+    if (m_statisticsDirty) {
+        writeStatistics();
+        if (m_statisticsDirty) {
+            reportUnwrittenFile(m_state.folders.statisticsFile);
+        }
+    }
+}
+
+void GameController::saveSettings() {
+    const Folders& folders = m_state.folders;
+    if (!tavora::saveSettings(folders, m_state.settings, folders.userDataHome, m_state.random)) {
+        reportUnwrittenFile(folders.configFile);
+    }
+}
+
+void GameController::reportMissingDataFolder() {
+    m_dataFolderReported = true;
+    tell(dataFolderMissingMessage(m_state.folders.dataFolder, m_state.settings.languageCode));
+}
+
+void GameController::reportUnwrittenFile(const QString& path) {
+    // Without its folder no file can be written: that is the cause to tell,
+    // once, not a full disk.
+    const QString& folder = m_state.folders.dataFolder;
+    if (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+        if (!m_dataFolderReported) {
+            reportMissingDataFolder();
+        }
+        return;
+    }
+    tell(fileNotWrittenMessage(path, m_state.settings.languageCode));
+}
+
+}  // namespace tavora

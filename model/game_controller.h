@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "model/board_play.h"
+#include "model/program_state.h"
+
+namespace tavora {
+
+class Messages;
+class Sound;
+class Storage;
+
+// What a finished package leaves to show: the congratulations summary.
+struct FinishedPackage {
+    QString playerName;
+    QString packageName;  // as the player's record named it
+    int boardCount = 0;
+    int seconds = 0;
+};
+
+// What the controller needs the windows to do.
+class GameEvents {
+public:
+    virtual ~GameEvents() = default;
+    // The last board of a player's package was solved and the result is
+    // stored: the board is gone, the congratulations and then the results of
+    // the package follow.
+    virtual void packageFinished(const FinishedPackage& result) = 0;
+};
+
+// The course of the game beyond a single board, without any window: start-up
+// (folders, packages, stored progress), a new player, continuing a stored
+// one, a random board, what a solved board leads to, finishing a package and
+// closing the game. The dialogs only report what the player chose; this
+// class carries it out and says what went wrong through Messages.
+//
+// When progress is written: whenever it changes. Creating a player, solving
+// a board of a player game and finishing a package write the players file at
+// once, and finishing a package writes the result to the statistics file
+// before anything is shown. A write that fails leaves the change marked and
+// is tried again at the next change, before a random board or a continued
+// game, and when the game closes, where a failure is told.
+class GameController : public BoardListener {
+public:
+    GameController(ProgramState& state, Storage& storage, Messages& messages, Sound& sound,
+                   BoardPlay& board, GameEvents& events);
+
+    // ---- Start-up, in this order -------------------------------------------
+
+    // Decides the data folder (made with every folder above it) under the
+    // folders' userDataHome ($XDG_DATA_HOME when not given) and reads the
+    // settings. A data folder that cannot be made is told, by name.
+    void resolveFolders();
+    // Lists the package folder; damaged files are told one by one. False
+    // when the folder holds no package file at all (told): the game cannot
+    // go on.
+    bool listPackages();
+    // Reads the players and statistics files, where they exist.
+    void readProgress();
+    void seedRandom(uint32_t seed);
+
+    // ---- What the player chose ---------------------------------------------
+
+    // A new player named `name` for package `packageIndex` of the package
+    // list. On success the player is stored and the game is prepared, to be
+    // started by startPreparedGame() once the dialog is gone; otherwise the
+    // reason has been told and nothing changed.
+    bool createPlayer(const QString& name, int packageIndex);
+    // Resuming stored player `playerIndex` where he stopped. Unsaved progress
+    // is written first. On success the game is prepared, as above; a player
+    // whose package is gone, cannot be read or has no board left is told so
+    // and kept.
+    bool continuePlayer(int playerIndex);
+    // Starts the game prepared by createPlayer() or continuePlayer().
+    void startPreparedGame();
+    bool hasPreparedGame() const { return m_prepared.has_value(); }
+    // A board drawn at random from the package last read (or, before any, a
+    // package drawn at random), without player or clock.
+    void randomBoard();
+    // Whether there is something to show; when not, the message says so.
+    bool checkPlayersToContinue();
+    bool checkStatisticsToShow();
+
+    // ---- Closing -----------------------------------------------------------
+
+    // Writes what is not written yet; a file that cannot be written is told.
+    void closeGame();
+    // Writes the settings, at the very end.
+    void saveSettings();
+
+    // BoardListener: the last piece of the board in play landed on its place.
+    void boardCompleted() override;
+
+private:
+    struct PreparedGame {
+        QString filePath;
+        Package package;
+        int playerIndex = -1;
+        int boardIndex = 0;
+        int elapsedSeconds = 0;
+    };
+
+    void finishPackage();
+    bool loadRandomPackage();
+    int drawIndex(int count);
+    // The rule of when progress is written (see the class comment).
+    void progressChanged();
+    bool writePlayers();
+    void writeStatistics();
+    // A user file could not be written when it mattered most.
+    void reportUnwrittenFile(const QString& path);
+    void reportMissingDataFolder();
+    void tell(const QString& text);
+
+    ProgramState& m_state;
+    Storage& m_storage;
+    Messages& m_messages;
+    Sound& m_sound;
+    BoardPlay& m_board;
+    GameEvents& m_events;
+    std::optional<PreparedGame> m_prepared;
+    bool m_statisticsDirty = false;
+    bool m_dataFolderReported = false;
+};
+
+}  // namespace tavora
