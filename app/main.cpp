@@ -1,10 +1,16 @@
 #include <QApplication>
+#include <cstdio>
 
 #include "game/game_app.h"
 #include "platform/platform_setup.h"
 
 int main(int argc, char* argv[]) {
-    tavora::choosePlatformBeforeApplication();
+    // Decided before Qt is started: without a display it would abort.
+    const QString refusal = tavora::choosePlatformBeforeApplication();
+    if (!refusal.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(refusal));
+        return 1;
+    }
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tavora v"));
     tavora::GameApp game(QCoreApplication::applicationDirPath());

@@ -36,6 +36,21 @@ void emitMessage(j_common_ptr info, int level) {
 
 void outputMessage(j_common_ptr) {}  // never print to stderr
 
+// Mixes a row of inks into RGB the plain way: each colour is what its
+// complementary ink and the black leave of the paper.
+void cmykRowToRgb(const JSAMPLE* inks, JDIMENSION width, bool inverted, uint8_t* rgb) {
+    auto paper = [inverted](JSAMPLE ink) { return inverted ? int{ink} : 255 - int{ink}; };
+    auto mix = [](int colour, int black) {
+        return static_cast<uint8_t>((colour * black + 127) / 255);
+    };
+    for (JDIMENSION x = 0; x < width; ++x, inks += 4, rgb += 3) {
+        const int black = paper(inks[3]);
+        rgb[0] = mix(paper(inks[0]), black);
+        rgb[1] = mix(paper(inks[1]), black);
+        rgb[2] = mix(paper(inks[2]), black);
+    }
+}
+
 // Only trivially destructible objects live in this frame, so leaving it
 // through longjmp skips no destructor.
 bool decodeInto(const uint8_t* data, unsigned long size, std::vector<uint8_t>* pixels, int* width,
@@ -63,9 +78,13 @@ bool decodeInto(const uint8_t* data, unsigned long size, std::vector<uint8_t>* p
         jpeg_destroy_decompress(&info);
         return false;
     }
-    info.out_color_space = JCS_RGB;
+    // libjpeg turns grey and YCbCr into RGB itself, but four-colour pictures
+    // (CMYK, or YCCK as print-oriented editors often store them) only into
+    // CMYK; those we mix into RGB below.
+    const bool fourColour = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = fourColour ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&info);
-    if (info.output_components != 3) {
+    if (info.output_components != (fourColour ? 4 : 3)) {
         std::snprintf(error, JMSG_LENGTH_MAX, "unsupported colour layout");
         jpeg_destroy_decompress(&info);
         return false;
@@ -74,9 +93,23 @@ bool decodeInto(const uint8_t* data, unsigned long size, std::vector<uint8_t>* p
     *height = static_cast<int>(info.output_height);
     pixels->resize(static_cast<size_t>(*width) * static_cast<size_t>(*height) * 3);
     const size_t stride = static_cast<size_t>(*width) * 3;
+    // A row of inks, from libjpeg's own pool: it goes with the decompressor,
+    // however decoding ends.
+    JSAMPARRAY inks = fourColour ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info),
+                                                             JPOOL_IMAGE, info.output_width * 4, 1)
+                                 : nullptr;
+    // Adobe's writers store every ink inverted (255 for none) and say so with
+    // their APP14 marker; YCCK always comes with it.
+    const bool inverted = info.saw_Adobe_marker;
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = pixels->data() + info.output_scanline * stride;
-        jpeg_read_scanlines(&info, &row, 1);
+        uint8_t* out = pixels->data() + info.output_scanline * stride;
+        if (!fourColour) {
+            JSAMPROW row = out;
+            jpeg_read_scanlines(&info, &row, 1);
+            continue;
+        }
+        jpeg_read_scanlines(&info, inks, 1);
+        cmykRowToRgb(inks[0], info.output_width, inverted, out);
     }
     jpeg_finish_decompress(&info);
     const bool clean = info.err->num_warnings == 0 && !manager.warned;

@@ -5,7 +5,8 @@ packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libgl-dev
     libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-    fonts-dejavu-core xvfb xauth xdotool x11-utils x11-xserver-utils openbox imagemagick jq
+    fonts-dejavu-core fonts-dejavu-extra
+    xvfb xauth xdotool x11-utils x11-xserver-utils openbox imagemagick jq
 )
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then

@@ -20,13 +20,19 @@ namespace tavora {
 // between words, and inside a word too long for a line (a long file name
 // stays readable instead of running off the edge); what does not fit below
 // is cut off.
+//
+// The face is condensed and small, so that even a message naming a file of
+// 60 characters fits the label whole: DejaVu Sans Condensed where it is
+// installed; elsewhere Qt narrows the plain face to the same stretch.
 class WarningTextLabel : public QWidget {
 public:
     WarningTextLabel(QWidget* parent, QRect geometry) : QWidget(parent) {
         setGeometry(geometry);
         setFixedSize(geometry.size());
         setAttribute(Qt::WA_TranslucentBackground);
-        setFont(captionFont(11, true));
+        QFont face = captionFont(kWarningTextPixelSize, true);
+        face.setStretch(QFont::SemiCondensed);
+        setFont(face);
     }
 
     void setText(const QString& text) {

@@ -23,6 +23,7 @@ inline constexpr QPoint kWarningNoPlace(118, 135);
 inline constexpr QPoint kWarningCancelPlace(204, 135);
 inline constexpr QPoint kWarningClosePlace(150, 135);   // over the No button
 inline constexpr QRgb kWarningTextColour = 0xff444444;  // RGB(68, 68, 68)
+inline constexpr int kWarningTextPixelSize = 9;
 
 // The window's rounded outline, corners cut unevenly (the upper left is the
 // smallest); filled odd-even.

@@ -3,8 +3,10 @@
 #include <jpeglib.h>
 
 #include <QByteArray>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "pictures/rgb_image.h"
 
@@ -41,6 +43,58 @@ inline QByteArray encodeJpeg(const RgbImage& image, int quality = 95) {
 
 inline QByteArray plainJpeg(int width, int height, Rgb colour) {
     return encodeJpeg(RgbImage(width, height, colour));
+}
+
+// The ways a four-colour JPEG stores its inks. Adobe's writers mark the file
+// (APP14) and store each ink inverted, 255 for none; a file without the mark
+// stores the ink amounts as they are. Either may be kept as CMYK or turned
+// into YCCK by the encoder.
+enum class CmykForm { AdobeCmyk, AdobeYcck, UnmarkedCmyk };
+
+// A plain-coloured picture as a four-colour JPEG in the given form, with the
+// colour split into inks the simple way (black takes the common part).
+inline QByteArray cmykJpeg(int width, int height, Rgb colour, CmykForm form) {
+    const int most = std::max({colour.r, colour.g, colour.b});
+    auto ink = [most](int channel) { return most == 0 ? 0 : (most - channel) * 255 / most; };
+    uint8_t inks[4] = {static_cast<uint8_t>(ink(colour.r)), static_cast<uint8_t>(ink(colour.g)),
+                       static_cast<uint8_t>(ink(colour.b)), static_cast<uint8_t>(255 - most)};
+    if (form != CmykForm::UnmarkedCmyk) {
+        for (uint8_t& value : inks) {
+            value = static_cast<uint8_t>(255 - value);
+        }
+    }
+    std::vector<JSAMPLE> row(static_cast<size_t>(width) * 4);
+    for (size_t i = 0; i < row.size(); ++i) {
+        row[i] = inks[i % 4];
+    }
+
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    // Both CMYK and YCCK get the Adobe mark from libjpeg; only the unmarked
+    // form goes without.
+    jpeg_set_colorspace(&info, form == CmykForm::AdobeYcck ? JCS_YCCK : JCS_CMYK);
+    info.write_Adobe_marker = form == CmykForm::UnmarkedCmyk ? FALSE : TRUE;
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW pointer = row.data();
+        jpeg_write_scanlines(&info, &pointer, 1);
+    }
+    jpeg_finish_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return bytes;
 }
 
 // Whether two colours are the same within JPEG's rounding.

@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
 #include "tests/support/recording_messages.h"
+#include "model/texts.h"
 #include "ui/warning_dialog.h"
 #include "widgets/image_view.h"
 
@@ -274,6 +276,66 @@ TEST_F(WarningDialogTest, LongWordsWrapAndTooMuchTextIsCutAtTheLabel) {
     for (int x = kWarningTextRect.left(); x <= kWarningTextRect.right(); ++x) {
         for (int y = kWarningTextRect.bottom() + 1; y < 135; ++y) {
             ASSERT_EQ(shot.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+        }
+    }
+}
+
+// Names of 60 characters, as long as a player's files and skins may sensibly
+// be called: one of words, and one without a blank that has to break inside.
+const QString kSpacedStem =
+    QStringLiteral("Wielka Wyprawa Morska - Mazowsze, Warmia i Wybrzeże 2024");
+const QString kUnbrokenStem =
+    QStringLiteral("WielkaWyprawaMorska-Mazowsze_Warmia_i_Wybrzeze_2024_wers");
+const QString kLongPath =
+    QStringLiteral("/home/malgorzata.kowal/.local/share/Tarnel/Tavora/Gracze.dat");
+const QString kLongFolder =
+    QStringLiteral("/home/malgorzata.kowalczyk-nowak/.local/share/Tarnel/Tavora/");
+
+// Every message the dialog shows, each at its longest.
+QStringList longestMessages(const QString& language) {
+    QStringList texts;
+    for (const QString& stem : {kSpacedStem, kUnbrokenStem}) {
+        const QString skin = stem + QStringLiteral(".skn");
+        const QString pieceSet = stem + QStringLiteral(".puz");
+        for (int code = 1; code <= kLastMessageCode; ++code) {
+            texts << messageText(code, language, skin, pieceSet);
+        }
+        texts << damagedSkinFileMessage(skin, language)
+              << damagedPieceSetFileMessage(pieceSet, language)
+              << damagedPackageFileMessage(stem + QStringLiteral(".dat"), language);
+    }
+    texts << fileNotWrittenMessage(kLongPath, language)
+          << dataFolderMissingMessage(kLongFolder, language)
+          << unstorableNameMessage(QStringLiteral("日本語中文한국어ёжикЖЁЪЫΩΨΦ€"), language)
+          << playerFinishedPackageMessage(language) << damagedProgressMessage(language);
+    return texts;
+}
+
+// The height a text takes in the label's font and width. Lines break between
+// words, as QFontMetrics::boundingRect with Qt::TextWordWrap breaks them, and
+// a word wider than a line breaks inside, as the label does.
+qreal laidOutHeight(const QWidget* label, const QString& text) {
+    QImage canvas(label->size(), QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    painter.setFont(label->font());
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return painter.boundingRect(QRectF(QPointF(0, 0), QSizeF(label->width(), 1000)), text, option)
+        .height();
+}
+
+TEST_F(WarningDialogTest, LongestMessagesFitTheLabelWhole) {
+    ASSERT_EQ(kSpacedStem.size() + 4, 60);
+    ASSERT_EQ(kUnbrokenStem.size() + 4, 60);
+    ASSERT_EQ(kLongPath.size(), 60);
+    ASSERT_EQ(kLongFolder.size(), 60);
+    for (const char* code : {kPolishLanguage, kEnglishLanguage}) {
+        language = QLatin1String(code);
+        for (const QString& text : longestMessages(language)) {
+            open(WarningButtons::Close, text);
+            const QWidget* label = dialog.textLabel();
+            EXPECT_LE(laidOutHeight(label, dialog.shownText()), label->height())
+                << code << ": " << text.toStdString();
         }
     }
 }
