@@ -47,7 +47,15 @@ std::optional<int32_t> parseStoredInteger(const QString& text) {
         negative = digits.front() == u'-';
         digits = digits.mid(1);
     }
-    if (digits.isEmpty() || digits.size() > 11) {
+    // Leading zeros carry no value, however many there are; the last digit
+    // stays, so that "000" is 0.
+    while (digits.size() > 1 && digits.front() == u'0') {
+        digits = digits.mid(1);
+    }
+    // Past ten significant digits no value fits in 32 bits; stopping there
+    // also keeps the sum below far from overflowing.
+    constexpr qsizetype kMaxDigits = 10;
+    if (digits.isEmpty() || digits.size() > kMaxDigits) {
         return std::nullopt;
     }
     int64_t value = 0;

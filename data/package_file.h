@@ -17,7 +17,8 @@ inline constexpr auto kPackageFolder = "Zestawy/";
 inline constexpr auto kPackageMask = "*.dat";
 
 // The integer of a stored number: decimal digits with an optional sign,
-// within 32 bits; nothing else (an empty text included) is a number.
+// within 32 bits, leading zeros allowed in any number; nothing else (an
+// empty text included) is a number.
 std::optional<int32_t> parseStoredInteger(const QString& text);
 
 // Reads the head of a package file: its name, author and number of boards.
