@@ -1,6 +1,7 @@
 #include <QFile>
 
 #include "tools/data/commands.h"
+#include "tools/data/description_reader.h"
 
 namespace tavora::tool {
 
@@ -16,6 +17,10 @@ int runBuild(const QStringList& args, QTextStream& out, QTextStream& err) {
         "   \"last\":...}\n"
         "Dates are written as given, as the stored text. A players or statistics file\n"
         "comes out byte for byte as the game writes the same values.\n"
+        "A row is ten characters, 'a'..'j' for a piece and 'k' for a cell outside the\n"
+        "board; a row starting with 'm', 'n', 'p', 's' or 'u' lies wholly outside. Texts\n"
+        "must fit Windows-1250 and numbers 32 bits; a member that is missing or of\n"
+        "another type is refused, named by its JSON pointer (\"/players/2/time\").\n"
         "Exit status: 0 written; 2 the description cannot be read or is not one of\n"
         "these kinds, or OUT cannot be written.\n";
     if (wantsHelp(args)) {
@@ -33,21 +38,26 @@ int runBuild(const QStringList& args, QTextStream& out, QTextStream& err) {
         return 2;
     }
     const json description = json::parse(file.readAll().toStdString(), nullptr, false);
-    if (description.is_discarded() || !description.is_object()) {
+    if (description.is_discarded()) {
         err << "tavora-data: " << args[0] << " is not JSON\n";
         return 2;
     }
-    const std::string kind = description.value("kind", std::string());
-    if (kind == "package") {
+    DescriptionReader read;
+    const QString kind = read.text(description, "", "kind");
+    if (!read.ok()) {
+        err << "tavora-data: not a description: " << read.error() << '\n';
+        return 2;
+    }
+    if (kind == u"package") {
         return buildPackage(description, args[1], err);
     }
-    if (kind == "players") {
+    if (kind == u"players") {
         return buildPlayers(description, args[1], err);
     }
-    if (kind == "statistics") {
+    if (kind == u"statistics") {
         return buildStatistics(description, args[1], err);
     }
-    err << "tavora-data: unknown kind \"" << QString::fromStdString(kind)
+    err << "tavora-data: unknown kind \"" << kind
         << "\" (expected \"package\", \"players\" or \"statistics\")\n";
     return 2;
 }

@@ -6,6 +6,7 @@
 #include "data/package_file.h"
 #include "data/text_codec.h"
 #include "tools/data/commands.h"
+#include "tools/data/description_reader.h"
 
 namespace tavora::tool {
 namespace {
@@ -86,25 +87,33 @@ json packageToJson(const StoredPackage& package) {
 }
 
 std::optional<StoredPackage> packageFromJson(const json& description, QString& error) {
+    DescriptionReader read;
     StoredPackage package;
-    try {
-        package.name = QString::fromStdString(description.at("name").get<std::string>());
-        package.author = QString::fromStdString(description.at("author").get<std::string>());
-        for (const json& board : description.at("boards")) {
-            StoredBoard stored;
-            stored.name = QString::fromStdString(board.at("name").get<std::string>());
-            const json& rows = board.at("rows");
-            if (!rows.is_array() || rows.size() != kGridRows) {
-                error = QStringLiteral("board \"%1\" does not have ten rows").arg(stored.name);
-                return std::nullopt;
-            }
-            for (size_t r = 0; r < kGridRows; ++r) {
-                stored.rows[r] = QString::fromStdString(rows[r].get<std::string>());
-            }
-            package.boards.push_back(std::move(stored));
+    package.name = read.text(description, "", "name");
+    package.author = read.text(description, "", "author");
+    const json* boards = read.array(description, "", "boards");
+    for (size_t i = 0; boards != nullptr && read.ok() && i < boards->size(); ++i) {
+        const std::string at = "/boards/" + std::to_string(i);
+        const json& board = (*boards)[i];
+        StoredBoard stored;
+        stored.name = read.text(board, at, "name");
+        const json* rows = read.array(board, at, "rows");
+        if (rows != nullptr && rows->size() != kGridRows) {
+            read.fail(at + "/rows",
+                      QStringLiteral("holds %1 rows; a board has ten").arg(rows->size()));
         }
-    } catch (const json::exception& e) {
-        error = QString::fromUtf8(e.what());
+        for (size_t r = 0; read.ok() && r < kGridRows; ++r) {
+            const std::string rowAt = at + "/rows/" + std::to_string(r);
+            stored.rows[r] = read.text((*rows)[r], rowAt);
+            if (const QString problem = storedRowProblem(stored.rows[r]);
+                read.ok() && !problem.isEmpty()) {
+                read.refuse(rowAt, (*rows)[r], problem);
+            }
+        }
+        package.boards.push_back(std::move(stored));
+    }
+    if (!read.ok()) {
+        error = read.error();
         return std::nullopt;
     }
     package.declaredCount = static_cast<int32_t>(package.boards.size());
