@@ -197,18 +197,37 @@ std::optional<StoredPackage> readStoredPackage(const QString& path, QString* err
     }
     const XmlNode* root = packageRoot(document);
     StoredPackage package;
-    package.name = valueOf(root, kName);
-    package.author = valueOf(root, kAuthor);
-    package.declaredCount = parseStoredInteger(valueOf(root, kCount));
+    // The deciphered value, as the game reads it; one that is there and does
+    // not decipher is noted.
+    const auto value = [&package](const XmlNode* parent, const QString& name, qsizetype record) {
+        const XmlNode* node = parent != nullptr ? parent->childByName(name) : nullptr;
+        if (node == nullptr) {
+            return QString();
+        }
+        std::optional<QString> plain = tryDecipherField(node->text());
+        if (!plain) {
+            package.unreadable.push_back({record, name});
+            return QString();
+        }
+        return *plain;
+    };
+    package.name = value(root, kName, -1);
+    package.author = value(root, kAuthor, -1);
+    const qsizetype unreadableBefore = static_cast<qsizetype>(package.unreadable.size());
+    package.declaredCount = parseStoredInteger(value(root, kCount, -1));
+    if (!package.declaredCount &&
+        static_cast<qsizetype>(package.unreadable.size()) == unreadableBefore) {
+        package.unreadable.push_back({-1, kCount});  // missing or no number
+    }
     for (int i = 0; root != nullptr; ++i) {
         const XmlNode* element = root->childByName(boardElement(i));
         if (element == nullptr) {
             break;
         }
         StoredBoard board;
-        board.name = valueOf(element, kBoardName);
+        board.name = value(element, kBoardName, i);
         for (int r = 1; r <= kGridRows; ++r) {
-            board.rows[static_cast<size_t>(r - 1)] = valueOf(element, rowElement(r));
+            board.rows[static_cast<size_t>(r - 1)] = value(element, rowElement(r), i);
         }
         package.boards.push_back(std::move(board));
     }

@@ -8,6 +8,7 @@
 
 #include "data/board.h"
 #include "data/package_info.h"
+#include "data/unreadable_value.h"
 
 // Package files: a named set of boards in an XML file whose every value is
 // enciphered. The program only reads them; the tools write them.
@@ -56,6 +57,10 @@ struct StoredPackage {
     // The number of boards the file says it holds (its "Il"), when that is
     // an integer; writing stores the number of boards instead.
     std::optional<int32_t> declaredCount;
+    // What readStoredPackage found but could not read, in file order: values
+    // that do not decipher (read as empty texts above), and "Il" when it is
+    // missing or no number. Writing ignores it.
+    std::vector<UnreadableValue> unreadable;
 };
 
 // The row texts of a board's cells.
@@ -67,7 +72,9 @@ bool writePackage(const QString& path, const StoredPackage& package, QString* er
 
 // Reads the stored form back without judging it (for the tools): the row
 // texts as they are, and every board element from "Plan0" on as long as they
-// follow one another, whatever the stored number says.
+// follow one another, whatever the stored number says; what cannot be read
+// is listed in `unreadable`. No value only when the file cannot be read at
+// all (missing, unreadable, too large or empty).
 std::optional<StoredPackage> readStoredPackage(const QString& path, QString* error = nullptr);
 
 }  // namespace tavora

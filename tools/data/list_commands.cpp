@@ -26,16 +26,12 @@ int writeOut(Write write, const QString& outPath, QTextStream& err) {
 
 }  // namespace
 
-json playersToJson(const StoredPlayers& file) {
-    json players = json::array();
-    for (const StoredPlayer& player : file.players) {
-        players.push_back({{"name", utf8(player.name)},
-                           {"package", utf8(player.packageName)},
-                           {"board", player.boardIndex},
-                           {"time", player.time},
-                           {"date", utf8(player.date)}});
-    }
-    return {{"kind", "players"}, {"players", std::move(players)}, {"last", utf8(file.last)}};
+json playerToJson(const StoredPlayer& player) {
+    return {{"name", utf8(player.name)},
+            {"package", utf8(player.packageName)},
+            {"board", player.boardIndex},
+            {"time", player.time},
+            {"date", utf8(player.date)}};
 }
 
 std::optional<StoredPlayers> playersFromJson(const json& description, QString& error) {
@@ -58,15 +54,11 @@ std::optional<StoredPlayers> playersFromJson(const json& description, QString& e
     return file;
 }
 
-json statisticsToJson(const StoredStatistics& file) {
-    json entries = json::array();
-    for (const StoredStatisticsEntry& entry : file.entries) {
-        entries.push_back({{"package", utf8(entry.packageName)},
-                           {"player", utf8(entry.playerName)},
-                           {"time", entry.time},
-                           {"date", utf8(entry.date)}});
-    }
-    return {{"kind", "statistics"}, {"entries", std::move(entries)}, {"last", utf8(file.last)}};
+json statisticsEntryToJson(const StoredStatisticsEntry& entry) {
+    return {{"package", utf8(entry.packageName)},
+            {"player", utf8(entry.playerName)},
+            {"time", entry.time},
+            {"date", utf8(entry.date)}};
 }
 
 std::optional<StoredStatistics> statisticsFromJson(const json& description, QString& error) {

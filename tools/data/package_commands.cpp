@@ -18,10 +18,6 @@ constexpr int kCannot = 2;
 // Board sources and JSON descriptions are small; a bigger file is a mistake.
 constexpr qint64 kMaxSourceSize = 16 * 1024 * 1024;
 
-std::string utf8(const QString& text) {
-    return text.toStdString();
-}
-
 bool readSource(const QString& path, QByteArray& bytes, QTextStream& err) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -65,26 +61,6 @@ int write(const QString& out, const StoredPackage& package, QTextStream& err) {
 }
 
 }  // namespace
-
-json packageToJson(const StoredPackage& package) {
-    json boards = json::array();
-    // The boards the game reads: as many as the package says it holds.
-    const size_t count =
-        std::min(package.boards.size(),
-                 static_cast<size_t>(std::max<int32_t>(package.declaredCount.value_or(0), 0)));
-    for (size_t i = 0; i < count; ++i) {
-        const StoredBoard& board = package.boards[i];
-        json rows = json::array();
-        for (const QString& row : board.rows) {
-            rows.push_back(utf8(row));
-        }
-        boards.push_back({{"name", utf8(board.name)}, {"rows", std::move(rows)}});
-    }
-    return {{"kind", "package"},
-            {"name", utf8(package.name)},
-            {"author", utf8(package.author)},
-            {"boards", std::move(boards)}};
-}
 
 std::optional<StoredPackage> packageFromJson(const json& description, QString& error) {
     DescriptionReader read;
@@ -177,8 +153,9 @@ int runValidate(const QStringList& args, QTextStream& out, QTextStream& err) {
     static const char kUsage[] =
         "Usage: tavora-data validate FILE...\n"
         "Checks package files as the game does at start and, beyond that, every\n"
-        "board: ten readable rows, at least one piece, every piece's cells\n"
-        "connected, and a stored number of boards equal to the boards present.\n"
+        "board: ten rows of ten letters the game reads as meant, at least one\n"
+        "piece, every piece's cells connected, a stored number of boards equal to\n"
+        "the boards present, and names that decipher.\n"
         "Prints one line per problem. Exit status: 0 no problem; 1 problems; 2 a\n"
         "file cannot be read or a wrong call.\n";
     if (wantsHelp(args)) {
@@ -203,6 +180,19 @@ int runValidate(const QStringList& args, QTextStream& out, QTextStream& err) {
             problems.append(
                 QStringLiteral("the game leaves it out as damaged (its number of "
                                "boards is missing, not a number or not positive)"));
+        }
+        // The game reads these as empty; rows are told with their boards.
+        for (const UnreadableValue& value : package->unreadable) {
+            if (value.element == u"NameZ") {
+                problems.append(QStringLiteral(
+                    "its name (NameZ) cannot be deciphered: the game shows the package "
+                    "without a name and cannot find a player's package by it"));
+            } else if (value.element == u"Autor") {
+                problems.append(QStringLiteral("its author (Autor) cannot be deciphered"));
+            } else if (value.element == u"Nm") {
+                problems.append(
+                    QStringLiteral("board %1: its name cannot be deciphered").arg(value.record));
+            }
         }
         if (package->declaredCount &&
             *package->declaredCount != static_cast<int32_t>(package->boards.size())) {
