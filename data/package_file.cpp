@@ -165,8 +165,9 @@ StoredBoard storedBoard(const BoardRecord& board) {
     return stored;
 }
 
-bool writePackage(const QString& path, const StoredPackage& package, QString* error) {
-    XmlDocument document;
+namespace {
+
+void buildPackageDocument(XmlDocument& document, const StoredPackage& package) {
     XmlNode* root = document.node(kRoot, true);
     root->childByName(kName, true)->setText(encipherField(package.name));
     root->childByName(kAuthor, true)->setText(encipherField(package.author));
@@ -181,6 +182,19 @@ bool writePackage(const QString& path, const StoredPackage& package, QString* er
         }
     }
     document.setUnicode(true);
+}
+
+}  // namespace
+
+QByteArray storedPackageBytes(const StoredPackage& package) {
+    XmlDocument document;
+    buildPackageDocument(document, package);
+    return document.toFileBytes();
+}
+
+bool writePackage(const QString& path, const StoredPackage& package, QString* error) {
+    XmlDocument document;
+    buildPackageDocument(document, package);
     return document.saveToFile(path, error);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -69,6 +70,8 @@ StoredBoard storedBoard(const BoardRecord& board);
 // Writes a package file in the form the program reads (UTF-16LE with its
 // byte-order mark, tab-indented, CR LF), atomically.
 bool writePackage(const QString& path, const StoredPackage& package, QString* error = nullptr);
+// The bytes writePackage writes.
+QByteArray storedPackageBytes(const StoredPackage& package);
 
 // Reads the stored form back without judging it (for the tools): the row
 // texts as they are, and every board element from "Plan0" on as long as they

@@ -121,6 +121,18 @@ TEST_F(BuildCommandTest, RefusesARowThatIsNotTenLettersOfTheRowAlphabet) {
         << run.err.toStdString();
 }
 
+TEST_F(BuildCommandTest, RefusesAFileTooLargeForTheGameToRead) {
+    // One name of 26 million letters: as stored (enciphered, Base64, UTF-16)
+    // the file would pass the 64 MiB the game reads.
+    const QByteArray name(26'000'000, 'a');
+    const ToolRun run = build(R"({"kind":"statistics","entries":[{"package":"P","player":")" +
+                              name + R"(","time":1,"date":""}],"last":""})");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("the game reads no data file larger than")))
+        << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out()));
+}
+
 TEST_F(BuildCommandTest, StoresEveryRowTheGameReadsAsWritten) {
     const ToolRun run = build(packageWithRows(kSoundRows));
     ASSERT_EQ(run.status, 0) << run.err.toStdString();

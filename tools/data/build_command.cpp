@@ -1,9 +1,53 @@
 #include <QFile>
 
+#include "data/xml_document.h"
 #include "tools/data/commands.h"
 #include "tools/data/description_reader.h"
 
 namespace tavora::tool {
+namespace {
+
+// Counts the values of a JSON text without keeping them, and stops past a
+// limit, so that a huge description is refused before it is built in memory.
+class ValueCounter : public nlohmann::json_sax<json> {
+public:
+    explicit ValueCounter(size_t limit) : m_limit(limit) {}
+    bool tooMany() const { return m_count > m_limit; }
+
+    bool null() override { return count(); }
+    bool boolean(bool) override { return count(); }
+    bool number_integer(number_integer_t) override { return count(); }
+    bool number_unsigned(number_unsigned_t) override { return count(); }
+    bool number_float(number_float_t, const string_t&) override { return count(); }
+    bool string(string_t&) override { return count(); }
+    bool binary(binary_t&) override { return count(); }
+    bool start_object(size_t) override { return count(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(size_t) override { return count(); }
+    bool end_array() override { return true; }
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;  // the real parse below tells it
+    }
+
+private:
+    bool count() { return ++m_count <= m_limit; }
+
+    size_t m_limit;
+    size_t m_count = 0;
+};
+
+}  // namespace
+
+bool readableByTheGame(const QByteArray& bytes, const QString& outPath, QTextStream& err) {
+    if (bytes.size() <= kMaxXmlFileSize) {
+        return true;
+    }
+    err << "tavora-data: " << outPath << " would be " << bytes.size()
+        << " bytes; the game reads no data file larger than " << kMaxXmlFileSize
+        << " bytes, so nothing was written\n";
+    return false;
+}
 
 int runBuild(const QStringList& args, QTextStream& out, QTextStream& err) {
     static const char kUsage[] =
@@ -37,7 +81,19 @@ int runBuild(const QStringList& args, QTextStream& out, QTextStream& err) {
         err << "tavora-data: cannot read " << args[0] << '\n';
         return 2;
     }
-    const json description = json::parse(file.readAll().toStdString(), nullptr, false);
+    const std::string text = file.readAll().toStdString();
+    // A description has about one value per element of the file it makes, and
+    // each element takes more than 40 bytes of that file; one with more values
+    // than the XML reader takes elements makes a file too large to read, and
+    // building it in memory could take gigabytes.
+    ValueCounter counter(kMaxXmlNodes);
+    json::sax_parse(text, &counter);
+    if (counter.tooMany()) {
+        err << "tavora-data: " << args[0] << " holds more than " << kMaxXmlNodes
+            << " values; the game reads no data file that large\n";
+        return 2;
+    }
+    const json description = json::parse(text, nullptr, false);
     if (description.is_discarded()) {
         err << "tavora-data: " << args[0] << " is not JSON\n";
         return 2;

@@ -29,6 +29,9 @@ int runDump(const QStringList& args, QTextStream& out, QTextStream& err);
 
 // build_command.cpp
 int runBuild(const QStringList& args, QTextStream& out, QTextStream& err);
+// Whether the game can read a file of these bytes: its XML reader refuses
+// one larger than kMaxXmlFileSize. Says why not on err, naming the file.
+bool readableByTheGame(const QByteArray& bytes, const QString& outPath, QTextStream& err);
 
 // package_commands.cpp
 int runPackPackage(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -86,6 +86,9 @@ int buildPlayers(const json& description, const QString& outPath, QTextStream& e
         err << "tavora-data: not a players description: " << error << '\n';
         return kCannot;
     }
+    if (!readableByTheGame(storedPlayersBytes(*file), outPath, err)) {
+        return kCannot;
+    }
     return writeOut(
         [&](const QString& path, QString* why) { return writeStoredPlayers(path, *file, why); },
         outPath, err);
@@ -96,6 +99,9 @@ int buildStatistics(const json& description, const QString& outPath, QTextStream
     const std::optional<StoredStatistics> file = statisticsFromJson(description, error);
     if (!file) {
         err << "tavora-data: not a statistics description: " << error << '\n';
+        return kCannot;
+    }
+    if (!readableByTheGame(storedStatisticsBytes(*file), outPath, err)) {
         return kCannot;
     }
     return writeOut(

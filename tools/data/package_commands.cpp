@@ -52,6 +52,9 @@ int write(const QString& out, const StoredPackage& package, QTextStream& err) {
     if (!encodable(package, err)) {
         return kCannot;
     }
+    if (!readableByTheGame(storedPackageBytes(package), out, err)) {
+        return kCannot;
+    }
     QString error;
     if (!writePackage(out, package, &error)) {
         err << "tavora-data: cannot write " << out << ": " << error << '\n';
