@@ -178,6 +178,35 @@ BoardText parseBoardText(const QString& text) {
     return result;
 }
 
+QString storedRowProblem(QStringView row) {
+    if (row.size() != kRowLength) {
+        return row.size() == 1 ? QStringLiteral("has 1 character, not ten")
+                               : QStringLiteral("has %1 characters, not ten").arg(row.size());
+    }
+    const auto isCellLetter = [](QChar c) { return c >= u'a' && c <= u'k'; };
+    // The game reads a row starting with one of these as wholly outside the
+    // board, whatever follows.
+    const auto isOutsideMark = [](QChar c) {
+        return c == u'm' || c == u'n' || c == u'p' || c == u's' || c == u'u';
+    };
+    const bool wholeRowOutside = isOutsideMark(row[0]);
+    for (qsizetype c = 0; c < row.size(); ++c) {
+        const QChar ch = row[c];
+        if (isCellLetter(ch) || (wholeRowOutside && isOutsideMark(ch))) {
+            continue;
+        }
+        const QString shown =
+            ch.isPrint() ? QString(ch)
+                         : QStringLiteral("U+%1").arg(ch.unicode(), 4, 16, QLatin1Char('0'));
+        return QStringLiteral(
+                   "holds '%1' in column %2, which is neither a piece 'a'..'j' nor "
+                   "'k' for a cell outside the board")
+            .arg(shown)
+            .arg(c + 1);
+    }
+    return {};
+}
+
 QStringList storedBoardProblems(const StoredBoard& board) {
     QStringList problems;
     Cells cells{};
@@ -187,9 +216,8 @@ QStringList storedBoardProblems(const StoredBoard& board) {
             problems.append(QStringLiteral("row %1 is missing or cannot be deciphered").arg(r + 1));
             continue;
         }
-        if (row.size() != kRowLength) {
-            problems.append(
-                QStringLiteral("row %1 has %2 characters, not ten").arg(r + 1).arg(row.size()));
+        if (const QString problem = storedRowProblem(row); !problem.isEmpty()) {
+            problems.append(QStringLiteral("row %1 %2").arg(QString::number(r + 1), problem));
         }
         const auto values = decodeRowText(row);
         for (int c = 0; c < kRowLength; ++c) {

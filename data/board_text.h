@@ -32,8 +32,15 @@ struct BoardText {
 // piece whose cells are not connected.
 BoardText parseBoardText(const QString& text);
 
+// What is wrong with a stored row text, or an empty text when it is one the
+// game reads as it is meant: ten characters, each 'a'..'j' (the piece on the
+// cell) or 'k' (a cell outside the board); or a row wholly outside the board,
+// which starts with 'm', 'n', 'p', 's' or 'u' and holds only such letters
+// and 'a'..'k' after it. The problem reads after the row's name ("row 3 ").
+QString storedRowProblem(QStringView row);
+
 // What is wrong with one stored board, in the terms of the game: a row that
-// is empty or not ten characters long, no piece, pieces whose cells do not
+// is empty or breaks the rule above, no piece, pieces whose cells do not
 // touch one another side by side.
 QStringList storedBoardProblems(const StoredBoard& board);
 

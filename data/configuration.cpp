@@ -16,7 +16,6 @@ constexpr unsigned char kShortMark = 0xA0;   // then 2 random characters
 constexpr unsigned char kMiddleMark = 0xA1;  // then 3
 constexpr unsigned char kLongMark = 0xA7;    // then 4
 constexpr unsigned char kOldMark = 0x93;     // a 6-character prefix nobody writes any more
-constexpr int kMaxValueLength = 500;
 // A configuration file is four short lines; anything much larger is not ours.
 constexpr qint64 kMaxConfigFileSize = 64 * 1024;
 
@@ -160,6 +159,21 @@ QString applicationDataFolder() {
     return QDir::homePath() + QStringLiteral("/.local/share");
 }
 
+QString settingValueProblem(QStringView value) {
+    if (value.contains(u'\r') || value.contains(u'\n')) {
+        return QStringLiteral("holds a line break, which would split the setting in two");
+    }
+    if (!isWindows1250Encodable(value)) {
+        return QStringLiteral("holds characters the file cannot store (Windows-1250)");
+    }
+    if (value.size() > kMaxSettingLength) {
+        return QStringLiteral("is %1 characters long; the game reads at most %2")
+            .arg(value.size())
+            .arg(kMaxSettingLength);
+    }
+    return {};
+}
+
 QByteArray scrambleValue(const QString& value, std::mt19937& random) {
     QByteArray line;
     if (value.isEmpty()) {
@@ -208,7 +222,7 @@ QString unscrambleValue(const QByteArray& line) {
     }
     QByteArray bytes = line.mid(prefix);
     if (prefix > 0) {
-        bytes.truncate(kMaxValueLength);
+        bytes.truncate(kMaxSettingLength);
     }
     for (char& byte : bytes) {
         byte = static_cast<char>(unscrambleByte(static_cast<unsigned char>(byte)));

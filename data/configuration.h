@@ -51,6 +51,13 @@ bool writeSettings(const QString& configFile, const Settings& settings, std::mt1
 bool saveSettings(const Folders& folders, const Settings& settings, const QString& appDataFolder,
                   std::mt19937& random, QString* error = nullptr);
 
+// Why a setting value would not read back as it was written, or an empty text
+// when it would: every character must have a Windows-1250 byte, a CR or LF
+// would end its line early, and reading keeps at most kMaxSettingLength
+// characters of a value.
+inline constexpr qsizetype kMaxSettingLength = 500;
+QString settingValueProblem(QStringView value);
+
 // One line of the configuration file, scrambled, without its line end; and
 // back. Values are Windows-1250 text.
 QByteArray scrambleValue(const QString& value, std::mt19937& random);

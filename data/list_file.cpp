@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <limits>
 
 #include "data/field_cipher.h"
 #include "data/package_file.h"
@@ -32,27 +33,43 @@ bool sameContents(const QString& a, const QString& b) {
 
 }  // namespace
 
-QString StoredValueReader::text(const XmlNode* parent, QStringView name) {
+void StoredValueReader::setRecord(qsizetype index, QString element) {
+    m_record = index;
+    m_recordElement = std::move(element);
+}
+
+QString StoredValueReader::where(const QString& name) const {
+    return m_recordElement.isEmpty() ? name : m_recordElement + u'/' + name;
+}
+
+QString StoredValueReader::text(const XmlNode* parent, const QString& name) {
     const XmlNode* node = parent != nullptr ? parent->childByName(name) : nullptr;
     if (node == nullptr) {
         return {};
     }
     std::optional<QString> plain = tryDecipherField(node->text());
     if (!plain) {
-        damage(QStringLiteral("the value of %1 cannot be deciphered").arg(name));
+        unreadable(name, QStringLiteral("the value of %1 cannot be deciphered").arg(where(name)));
         return {};
     }
     return *plain;
 }
 
-std::optional<int32_t> StoredValueReader::number(const XmlNode* parent, QStringView name) {
+std::optional<int32_t> StoredValueReader::number(const XmlNode* parent, const QString& name) {
+    const qsizetype before = static_cast<qsizetype>(m_unreadable.size());
     const QString plain = text(parent, name);
     std::optional<int32_t> value = parseStoredInteger(plain);
-    if (!value) {
-        damage(plain.isEmpty() ? QStringLiteral("%1 is missing").arg(name)
-                               : QStringLiteral("%1 is not a number").arg(name));
+    // An undecipherable value is noted already.
+    if (!value && static_cast<qsizetype>(m_unreadable.size()) == before) {
+        unreadable(name, plain.isEmpty() ? QStringLiteral("%1 is missing").arg(where(name))
+                                         : QStringLiteral("%1 is not a number").arg(where(name)));
     }
     return value;
+}
+
+void StoredValueReader::unreadable(const QString& name, const QString& problem) {
+    m_unreadable.push_back({m_record, name});
+    damage(problem);
 }
 
 void StoredValueReader::damage(QString problem) {
@@ -63,14 +80,15 @@ void StoredValueReader::damage(QString problem) {
 }
 
 ListFileRead StoredValueReader::result() const {
-    return {m_damaged ? ListFileState::Damaged : ListFileState::Whole, m_problem};
+    return {m_damaged ? ListFileState::Damaged : ListFileState::Whole, m_problem, m_unreadable};
 }
 
-std::optional<StoredValueReader> loadListFile(const QString& path, XmlDocument& document) {
+std::optional<StoredValueReader> loadListFile(const QString& path, XmlDocument& document,
+                                              ListFileReading reading) {
     if (!document.loadFromFile(path) && document.loadStatus() == XmlLoadStatus::FileMissing) {
         return std::nullopt;
     }
-    StoredValueReader reader;
+    StoredValueReader reader(reading);
     if (document.loadStatus() != XmlLoadStatus::Ok) {
         reader.damage(document.loadError());
     }
@@ -143,35 +161,43 @@ void buildListDocument(XmlDocument& document, const ListFileLayout& layout, size
 
 }  // namespace
 
-ListFileRead readListFile(
-    const QString& path, const ListFileLayout& layout, QString& last,
-    const std::function<bool(StoredValueReader&, const XmlNode&)>& readRecord) {
+ListFileRead readListFile(const QString& path, const ListFileLayout& layout, QString& last,
+                          const std::function<bool(StoredValueReader&, const XmlNode&)>& readRecord,
+                          ListFileReading reading) {
     XmlDocument document;
-    std::optional<StoredValueReader> reader = loadListFile(path, document);
+    std::optional<StoredValueReader> reader = loadListFile(path, document, reading);
     if (!reader) {
         return {};
     }
     const XmlNode* root = document.root().childByName(layout.root);
     last = reader->text(root, kLast);
-    const std::optional<int32_t> count = reader->number(root, kCount);
-    if (!count) {
+    std::optional<int32_t> count = reader->number(root, kCount);
+    if (count && *count < 0) {
+        reader->unreadable(kCount, QStringLiteral("Ilosc is negative"));
+        count.reset();
+    }
+    if (!count && !reader->readsEverything()) {
         return reader->result();
     }
-    if (*count < 0) {
-        reader->damage(QStringLiteral("Ilosc is negative"));
-        return reader->result();
-    }
-    for (int32_t i = 0; i < *count; ++i) {
-        const XmlNode* element = root->childByName(recordElement(layout, i));
+    // Without a number, every record present is read: each one must be there,
+    // so the file itself bounds the loop.
+    const int32_t records = count.value_or(std::numeric_limits<int32_t>::max());
+    for (int32_t i = 0; root != nullptr && i < records; ++i) {
+        const QString name = recordElement(layout, i);
+        const XmlNode* element = root->childByName(name);
         if (element == nullptr) {
-            reader->damage(QStringLiteral("%1 is missing").arg(recordElement(layout, i)));
-            return reader->result();
+            if (count) {
+                reader->damage(QStringLiteral("%1 is missing").arg(name));
+            }
+            break;
         }
-        if (!readRecord(*reader, *element)) {
+        reader->setRecord(i, name);
+        if (!readRecord(*reader, *element) && !reader->readsEverything()) {
             return reader->result();
         }
     }
-    if (root->childByName(recordElement(layout, *count)) != nullptr) {
+    reader->setRecord(-1);
+    if (count && root->childByName(recordElement(layout, *count)) != nullptr) {
         reader->damage(QStringLiteral("more %1 follow than Ilosc says").arg(layout.what));
     }
     return reader->result();

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
+#include "data/unreadable_value.h"
 #include "data/xml_document.h"
 
 // What the players and statistics files share: how a read went, reading
@@ -23,20 +25,47 @@ enum class ListFileState {
 struct ListFileRead {
     ListFileState state = ListFileState::Missing;
     QString problem;  // the first thing found wrong, one line
+    // Every value found unreadable, in file order; the count (its record -1)
+    // when it is missing, no number or negative.
+    std::vector<UnreadableValue> unreadable;
     bool damaged() const { return state == ListFileState::Damaged; }
 };
 
-// Reads the values of one list file and remembers the first problem met.
-// Lookups never create elements, so a hostile count builds nothing.
+// How much of a list file is read.
+enum class ListFileReading {
+    // As the game reads: up to the stated number, stopping at the first
+    // record that fails (see readListFile).
+    AsTheGame,
+    // For the tools, everything that can be read: every record up to the
+    // stated number past any that fail, and when the number cannot be read,
+    // every record present. Records still end at the first one missing.
+    Everything,
+};
+
+// Reads the values of one list file and remembers the first problem met and
+// every value that cannot be read. Lookups never create elements, so a
+// hostile count builds nothing.
 class StoredValueReader {
 public:
+    explicit StoredValueReader(ListFileReading reading = ListFileReading::AsTheGame)
+        : m_reading(reading) {}
+
+    bool readsEverything() const { return m_reading == ListFileReading::Everything; }
+
+    // The record whose values are read next: its index and element name; -1
+    // (and no name) for the values of the file itself.
+    void setRecord(qsizetype index, QString element = {});
+
     // The deciphered text of parent's child `name`; empty when it is
     // missing. A value that does not decipher reads as empty and counts as
     // damage, but reading goes on.
-    QString text(const XmlNode* parent, QStringView name);
+    QString text(const XmlNode* parent, const QString& name);
     // The stored number of parent's child `name`; no value (and damage)
     // when it is missing or not a number.
-    std::optional<int32_t> number(const XmlNode* parent, QStringView name);
+    std::optional<int32_t> number(const XmlNode* parent, const QString& name);
+    // Notes that the value `name` of the current record cannot be used, as
+    // damage with the problem given (which names the value).
+    void unreadable(const QString& name, const QString& problem);
 
     void damage(QString problem);
     bool damaged() const { return m_damaged; }
@@ -44,15 +73,23 @@ public:
     ListFileRead result() const;
 
 private:
+    // The value's name in a problem: "Gracz2/Czas", or "Ilosc".
+    QString where(const QString& name) const;
+
+    ListFileReading m_reading;
+    qsizetype m_record = -1;
+    QString m_recordElement;
     bool m_damaged = false;
     QString m_problem;
+    std::vector<UnreadableValue> m_unreadable;
 };
 
 // Loads a list file into the document. No value when there is no file;
 // otherwise a reader that already knows of a fault in the file itself (one
 // that cannot be read, is too large or is not well formed; the elements read
 // before a syntax fault stay usable).
-std::optional<StoredValueReader> loadListFile(const QString& path, XmlDocument& document);
+std::optional<StoredValueReader> loadListFile(const QString& path, XmlDocument& document,
+                                              ListFileReading reading = ListFileReading::AsTheGame);
 
 // Writing: appends an element, and an element holding a value enciphered.
 // Appending (not a lookup that creates) keeps writing linear; the names a
@@ -71,11 +108,11 @@ struct ListFileLayout {
 
 // Reads a list file record by record, as many as it says it holds; the
 // stored number only bounds the reading. readRecord reads one record element
-// and answers false when it failed, which ends the reading there. `last` gets
-// the date the file says it was written.
-ListFileRead readListFile(
-    const QString& path, const ListFileLayout& layout, QString& last,
-    const std::function<bool(StoredValueReader&, const XmlNode&)>& readRecord);
+// and answers false when it failed, which ends the reading there unless
+// everything is read. `last` gets the date the file says it was written.
+ListFileRead readListFile(const QString& path, const ListFileLayout& layout, QString& last,
+                          const std::function<bool(StoredValueReader&, const XmlNode&)>& readRecord,
+                          ListFileReading reading = ListFileReading::AsTheGame);
 
 // The document of a list file of `count` records; writeRecord appends the
 // values of record i to its element.

@@ -47,7 +47,15 @@ std::optional<int32_t> parseStoredInteger(const QString& text) {
         negative = digits.front() == u'-';
         digits = digits.mid(1);
     }
-    if (digits.isEmpty() || digits.size() > 11) {
+    // Leading zeros carry no value, however many there are; the last digit
+    // stays, so that "000" is 0.
+    while (digits.size() > 1 && digits.front() == u'0') {
+        digits = digits.mid(1);
+    }
+    // Past ten significant digits no value fits in 32 bits; stopping there
+    // also keeps the sum below far from overflowing.
+    constexpr qsizetype kMaxDigits = 10;
+    if (digits.isEmpty() || digits.size() > kMaxDigits) {
         return std::nullopt;
     }
     int64_t value = 0;
@@ -163,8 +171,9 @@ BoardRecord boardRecord(const StoredBoard& stored) {
     return board;
 }
 
-bool writePackage(const QString& path, const StoredPackage& package, QString* error) {
-    XmlDocument document;
+namespace {
+
+void buildPackageDocument(XmlDocument& document, const StoredPackage& package) {
     XmlNode* root = document.node(kRoot, true);
     root->childByName(kName, true)->setText(encipherField(package.name));
     root->childByName(kAuthor, true)->setText(encipherField(package.author));
@@ -179,6 +188,19 @@ bool writePackage(const QString& path, const StoredPackage& package, QString* er
         }
     }
     document.setUnicode(true);
+}
+
+}  // namespace
+
+QByteArray storedPackageBytes(const StoredPackage& package) {
+    XmlDocument document;
+    buildPackageDocument(document, package);
+    return document.toFileBytes();
+}
+
+bool writePackage(const QString& path, const StoredPackage& package, QString* error) {
+    XmlDocument document;
+    buildPackageDocument(document, package);
     return document.saveToFile(path, error);
 }
 
@@ -195,18 +217,37 @@ std::optional<StoredPackage> readStoredPackage(const QString& path, QString* err
     }
     const XmlNode* root = packageRoot(document);
     StoredPackage package;
-    package.name = valueOf(root, kName);
-    package.author = valueOf(root, kAuthor);
-    package.declaredCount = parseStoredInteger(valueOf(root, kCount));
+    // The deciphered value, as the game reads it; one that is there and does
+    // not decipher is noted.
+    const auto value = [&package](const XmlNode* parent, const QString& name, qsizetype record) {
+        const XmlNode* node = parent != nullptr ? parent->childByName(name) : nullptr;
+        if (node == nullptr) {
+            return QString();
+        }
+        std::optional<QString> plain = tryDecipherField(node->text());
+        if (!plain) {
+            package.unreadable.push_back({record, name});
+            return QString();
+        }
+        return *plain;
+    };
+    package.name = value(root, kName, -1);
+    package.author = value(root, kAuthor, -1);
+    const qsizetype unreadableBefore = static_cast<qsizetype>(package.unreadable.size());
+    package.declaredCount = parseStoredInteger(value(root, kCount, -1));
+    if (!package.declaredCount &&
+        static_cast<qsizetype>(package.unreadable.size()) == unreadableBefore) {
+        package.unreadable.push_back({-1, kCount});  // missing or no number
+    }
     for (int i = 0; root != nullptr; ++i) {
         const XmlNode* element = root->childByName(boardElement(i));
         if (element == nullptr) {
             break;
         }
         StoredBoard board;
-        board.name = valueOf(element, kBoardName);
+        board.name = value(element, kBoardName, i);
         for (int r = 1; r <= kGridRows; ++r) {
-            board.rows[static_cast<size_t>(r - 1)] = valueOf(element, rowElement(r));
+            board.rows[static_cast<size_t>(r - 1)] = value(element, rowElement(r), i);
         }
         package.boards.push_back(std::move(board));
     }

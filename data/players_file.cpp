@@ -26,30 +26,33 @@ ListRecordWriter recordWriter(const StoredPlayers& file) {
 
 }  // namespace
 
-ListFileRead readStoredPlayers(const QString& path, StoredPlayers& into) {
+ListFileRead readStoredPlayers(const QString& path, StoredPlayers& into, ListFileReading reading) {
     into = StoredPlayers{};
-    return readListFile(path, kLayout, into.last,
-                        [&into](StoredValueReader& reader, const XmlNode& element) {
-                            StoredPlayer player;
-                            player.name = reader.text(&element, kName);
-                            player.packageName = reader.text(&element, kPackage);
-                            const std::optional<int32_t> board = reader.number(&element, kBoard);
-                            const std::optional<int32_t> time =
-                                board ? reader.number(&element, kTime) : std::nullopt;
-                            player.boardIndex = board.value_or(0);
-                            if (!time) {
-                                // The failing record, filled up to the failing
-                                // value, stays when it names a player.
-                                if (!player.name.isEmpty()) {
-                                    into.players.push_back(std::move(player));
-                                }
-                                return false;
-                            }
-                            player.time = *time;
-                            player.date = reader.text(&element, kDate);
-                            into.players.push_back(std::move(player));
-                            return true;
-                        });
+    return readListFile(
+        path, kLayout, into.last,
+        [&into](StoredValueReader& reader, const XmlNode& element) {
+            const bool everything = reader.readsEverything();
+            StoredPlayer player;
+            player.name = reader.text(&element, kName);
+            player.packageName = reader.text(&element, kPackage);
+            // As the game reads, a number that fails ends the record there.
+            const std::optional<int32_t> board = reader.number(&element, kBoard);
+            const std::optional<int32_t> time =
+                board || everything ? reader.number(&element, kTime) : std::nullopt;
+            player.boardIndex = board.value_or(0);
+            player.time = time.value_or(0);
+            const bool whole = board && time;
+            if (whole || everything) {
+                player.date = reader.text(&element, kDate);
+            }
+            // The failing record, filled up to the failing value, stays when
+            // it names a player.
+            if (whole || everything || !player.name.isEmpty()) {
+                into.players.push_back(std::move(player));
+            }
+            return whole;
+        },
+        reading);
 }
 
 QByteArray storedPlayersBytes(const StoredPlayers& file) {

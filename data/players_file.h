@@ -38,8 +38,11 @@ struct StoredPlayers {
 // is no player); the stored number is never used to make room. Damaged:
 // the file could not be read or parsed, the number is missing, negative or
 // no number, a record failed, a value did not decipher, or more records
-// follow than the number says.
-ListFileRead readStoredPlayers(const QString& path, StoredPlayers& into);
+// follow than the number says. Reading everything (for the tools) keeps
+// every record, each read whole; a value that cannot be read is then empty
+// or 0 and listed in the result's `unreadable`.
+ListFileRead readStoredPlayers(const QString& path, StoredPlayers& into,
+                               ListFileReading reading = ListFileReading::AsTheGame);
 
 // Writes the file (atomically: on failure the old file stays as it was).
 // The program and the data tool both write through this, so the same

@@ -24,25 +24,27 @@ ListRecordWriter recordWriter(const StoredStatistics& file) {
 
 }  // namespace
 
-ListFileRead readStoredStatistics(const QString& path, StoredStatistics& into) {
+ListFileRead readStoredStatistics(const QString& path, StoredStatistics& into,
+                                  ListFileReading reading) {
     into = StoredStatistics{};
-    return readListFile(path, kLayout, into.last,
-                        [&into](StoredValueReader& reader, const XmlNode& element) {
-                            StoredStatisticsEntry entry;
-                            entry.packageName = reader.text(&element, kPackage);
-                            entry.playerName = reader.text(&element, kPlayer);
-                            const std::optional<int32_t> time = reader.number(&element, kTime);
-                            if (!time) {
-                                if (!entry.packageName.isEmpty() || !entry.playerName.isEmpty()) {
-                                    into.entries.push_back(std::move(entry));
-                                }
-                                return false;
-                            }
-                            entry.time = *time;
-                            entry.date = reader.text(&element, kDate);
-                            into.entries.push_back(std::move(entry));
-                            return true;
-                        });
+    return readListFile(
+        path, kLayout, into.last,
+        [&into](StoredValueReader& reader, const XmlNode& element) {
+            const bool everything = reader.readsEverything();
+            StoredStatisticsEntry entry;
+            entry.packageName = reader.text(&element, kPackage);
+            entry.playerName = reader.text(&element, kPlayer);
+            const std::optional<int32_t> time = reader.number(&element, kTime);
+            entry.time = time.value_or(0);
+            if (time || everything) {
+                entry.date = reader.text(&element, kDate);
+            }
+            if (time || everything || !entry.packageName.isEmpty() || !entry.playerName.isEmpty()) {
+                into.entries.push_back(std::move(entry));
+            }
+            return time.has_value();
+        },
+        reading);
 }
 
 QByteArray storedStatisticsBytes(const StoredStatistics& file) {

@@ -32,8 +32,10 @@ struct StoredStatistics {
 
 // Reads entry by entry, as readStoredPlayers does: up to the stated number
 // and no further than the entries present; the failing entry stays when it
-// names a package or a player.
-ListFileRead readStoredStatistics(const QString& path, StoredStatistics& into);
+// names a package or a player. Reading everything keeps every entry, as
+// for the players file.
+ListFileRead readStoredStatistics(const QString& path, StoredStatistics& into,
+                                  ListFileReading reading = ListFileReading::AsTheGame);
 
 // Writes the file atomically; the program and the data tool share it.
 bool writeStoredStatistics(const QString& path, const StoredStatistics& file,

@@ -114,15 +114,11 @@ bool PakArchive::openDevice(std::unique_ptr<QIODevice> device, const QString& na
 }
 
 bool PakArchive::readDirectory(int64_t directoryOffset, int64_t directorySize) {
-    if (directorySize < 0) {
-        return fail(QStringLiteral("%1: damaged PAK header: negative directory size %2")
-                        .arg(m_fileName)
-                        .arg(directorySize));
-    }
-    // A remainder of less than one record is ignored; so is the directory
-    // offset of an archive without entries.
+    // A remainder of less than one record is ignored, and a size of 0 or below
+    // names no record at all; the directory offset of an archive without
+    // entries is never looked at.
     const int64_t count = directorySize / pak::kRecordSize;
-    if (count == 0) {
+    if (count <= 0) {
         return true;
     }
     if (count > pak::kMaxEntries) {

@@ -52,7 +52,7 @@ public:
     QString fileName() const { return m_fileName; }
 
     // The number of directory records: the directory size div 128 (a remainder
-    // is ignored; a size below 128 means none).
+    // is ignored; a size below 128, a negative one included, means none).
     int entryCount() const { return static_cast<int>(m_entries.size()); }
     const std::vector<PakEntry>& entries() const { return m_entries; }
 

@@ -133,6 +133,16 @@ TEST_F(PackageFileTest, APackageWithoutBoardsOrANumberThatIsNoneIsDamaged) {
     EXPECT_FALSE(checkPackageFile(path(QStringLiteral("missing.dat"))));
 }
 
+TEST_F(PackageFileTest, ANumberOfBoardsWithLeadingZerosIsItsValue) {
+    writeWithCount(QStringLiteral("000000000002"), 2);
+    const std::optional<PackageInfo> info = checkPackageFile(path());
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->boardCount, 2);
+    Package package;
+    ASSERT_TRUE(readPackage(path(), package));
+    EXPECT_EQ(package.boards.size(), 2u);
+}
+
 TEST_F(PackageFileTest, DamagedValuesAreHandledAsReadersExpect) {
     writeRaw(path(), [&](XmlNode& top) {
         XmlNode* root = top.childByName(QStringLiteral("Zestaw"), true);
@@ -221,16 +231,34 @@ TEST(StoredInteger, IsDecimalDigitsWithAnOptionalSign) {
         {"-3", -3},
         {"+7", 7},
         {"007", 7},
+        {"-0", 0},
         {"2147483647", INT32_MAX},
         {"-2147483648", INT32_MIN},
+        // Leading zeros, however many, carry no value.
+        {"000000000002", 2},
+        {"-000000000002", -2},
+        {"+00000000000000000000012", 12},
+        {"00000000000000000000", 0},
+        {"0000000000002147483647", INT32_MAX},
+        {"-0000000000002147483648", INT32_MIN},
+        {"0000000000002147483648", {}},
+        {"-0000000000002147483649", {}},
         {"2147483648", {}},
+        {"99999999999", {}},
+        {"12345678901234567890", {}},
         {"", {}},
         {" 1", {}},
         {"1 ", {}},
+        {"0 ", {}},
         {"0x10", {}},
+        {"00x1", {}},
         {"$10", {}},
         {"1e3", {}},
         {"-", {}},
+        {"+", {}},
+        {"+-1", {}},
+        {"--1", {}},
+        {"0-1", {}},
         {"٣", {}},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 // The players and statistics readers on any file: they answer without a
-// crash, a hang or an allocation the file's own count asks for, and a file
-// read whole writes back and reads again the same.
+// crash, a hang or an allocation the file's own count asks for, reading
+// everything agrees with the game's reading, and a file read whole writes
+// back and reads again the same.
 #include "data/players_file.h"
 #include "data/statistics_file.h"
 #include "tests/fuzz/file_input.h"
@@ -16,9 +17,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     StatisticsList statistics;
     (void)readStatistics(path, statistics, QStringLiteral("M/d/yy"));
 
+    // Reading everything (as the data tool does) finds damage exactly where
+    // the game does, and in a whole file the same records.
     StoredPlayers storedPlayers;
-    if (!readStoredPlayers(path, storedPlayers).damaged() &&
-        writeStoredPlayers(again, storedPlayers)) {
+    const bool playersDamaged = readStoredPlayers(path, storedPlayers).damaged();
+    StoredPlayers allPlayers;
+    if (readStoredPlayers(path, allPlayers, ListFileReading::Everything).damaged() !=
+            playersDamaged ||
+        (!playersDamaged && !(allPlayers == storedPlayers))) {
+        __builtin_trap();
+    }
+    StoredStatistics allStatistics;
+    StoredStatistics gameStatistics;
+    const bool statisticsDamaged = readStoredStatistics(path, gameStatistics).damaged();
+    if (readStoredStatistics(path, allStatistics, ListFileReading::Everything).damaged() !=
+            statisticsDamaged ||
+        (!statisticsDamaged && !(allStatistics == gameStatistics))) {
+        __builtin_trap();
+    }
+
+    if (!playersDamaged && writeStoredPlayers(again, storedPlayers)) {
         StoredPlayers back;
         if (readStoredPlayers(again, back).damaged() || !(back == storedPlayers)) {
             __builtin_trap();

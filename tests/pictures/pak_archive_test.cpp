@@ -239,8 +239,6 @@ TEST_F(PakArchiveTest, RefusesHostileDirectoryNumbersWithoutAllocatingThem) {
         int32_t dirSize;
         const char* what;
     } cases[] = {
-        {12, -128, "negative size"},
-        {12, std::numeric_limits<int32_t>::min(), "most negative size"},
         {12, kMax, "2 GiB directory"},
         {12, 128 * 1000, "more records than the file holds"},
         {-1, 128, "negative offset"},
@@ -255,6 +253,18 @@ TEST_F(PakArchiveTest, RefusesHostileDirectoryNumbersWithoutAllocatingThem) {
         EXPECT_FALSE(openBytes(bytes)) << c.what;
         EXPECT_FALSE(m_archive.errorString().isEmpty()) << c.what;
         EXPECT_EQ(m_archive.entryCount(), 0) << c.what;
+    }
+}
+
+TEST_F(PakArchiveTest, NegativeDirectorySizeMeansNoEntries) {
+    const QByteArray good = buildPak({{"about.txt", kAboutText}});
+    for (const int32_t size : {-1, -128, -200, std::numeric_limits<int32_t>::min()}) {
+        QByteArray bytes = good;
+        setInt32(bytes, test::kDirSizeAt, size);
+        EXPECT_TRUE(openBytes(bytes)) << size << ": " << m_archive.errorString().toStdString();
+        EXPECT_TRUE(m_archive.isOpen()) << size;
+        EXPECT_EQ(m_archive.entryCount(), 0) << size;
+        EXPECT_FALSE(m_archive.exists(u"about.txt")) << size;
     }
 }
 

@@ -27,6 +27,46 @@ TEST(ConfigCommand, WritesAFileTheGameReadsAndReadsItBack) {
     EXPECT_EQ(run.out, QStringLiteral("language=ang\nskin=Ivory\npieces=Kamienie łupane\n"));
 }
 
+TEST(ConfigCommand, RefusesAValueThatWouldNotReadBackAsWritten) {
+    const struct {
+        const char* option;
+        QString value;
+        const char* message;
+    } cases[] = {
+        {"--skin", QStringLiteral("Zima\nWiosna"), "line break"},
+        {"--pieces", QStringLiteral("Klasyk\r"), "line break"},
+        {"--language", QStringLiteral("\r\n"), "line break"},
+        {"--skin", QStringLiteral("Жёлтый"), "Windows-1250"},
+        {"--pieces", QStringLiteral("Klasyk \U0001F600"), "Windows-1250"},
+        {"--skin", QString(501, u'a'), "at most 500"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Tavora.ini"));
+        const ToolRun run =
+            runTool({QStringLiteral("config"), QStringLiteral("write"), path, c.option, c.value});
+        EXPECT_EQ(run.status, 2) << c.option << " " << c.value.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.message)) &&
+                    run.err.contains(QLatin1String(c.option)))
+            << run.err.toStdString();
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(path)) << c.value.toStdString();
+    }
+}
+
+TEST(ConfigCommand, WritesTheLongestValueTheGameReadsWhole) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Tavora.ini"));
+    const QString longest = QString(499, u'ż') + u'x';
+    ASSERT_EQ(runTool({QStringLiteral("config"), QStringLiteral("write"), path,
+                       QStringLiteral("--skin"), longest})
+                  .status,
+              0);
+    Settings settings;
+    ASSERT_TRUE(readSettings(path, settings));
+    EXPECT_EQ(settings.skinName, longest);
+}
+
 TEST(ConfigCommand, TellsAForeignOrMissingFileAndAWrongCall) {
     QTemporaryDir folder;
     const QString foreign = folder.filePath(QStringLiteral("other.ini"));

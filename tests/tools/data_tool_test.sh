@@ -45,7 +45,10 @@ check "encipher refuses what Windows-1250 cannot hold" 2 '' -- encipher '日本'
 check "a command without its argument" 2 '' -- digest
 check "an unknown command" 2 '' -- frobnicate
 
-check "dump a package file" 0 "$(cat "$fixtures/package.json")" -- dump "$fixtures/package.dat"
+# Its second row does not decipher and the other eight are missing: the game
+# cannot read it, and the dump says so.
+check "dump a package file" 1 "$(cat "$fixtures/package.json")" -- dump "$fixtures/package.dat"
+check_stderr_line "dump a package file: message" "row 2 of board 0 cannot be deciphered"
 check "dump a missing file" 2 '' -- dump "$work/missing.dat"
 check_stderr_line "dump a missing file: message" "missing.dat"
 check "dump a folder" 2 '' -- dump "$work"
@@ -82,6 +85,7 @@ jjjjjjjjjj
 BOARDS
 check "pack-package" 0 '' -- pack-package "$work/p.dat" --name 'Zestaw żółty' --author 'Ala' "$work/boards.txt"
 check "validate a sound package" 0 '' -- validate "$work/p.dat"
+check "dump a sound package" 0 "$("$tool" dump "$work/p.dat" 2>/dev/null)" -- dump "$work/p.dat"
 "$tool" dump "$work/p.dat" >"$work/p.json"
 check "build from the dump" 0 '' -- build "$work/p.json" "$work/q.dat"
 if ! cmp -s "$work/p.dat" "$work/q.dat"; then

@@ -29,13 +29,15 @@ int runDump(const QStringList& args, QTextStream& out, QTextStream& err);
 
 // build_command.cpp
 int runBuild(const QStringList& args, QTextStream& out, QTextStream& err);
+// Whether the game can read a file of these bytes: its XML reader refuses
+// one larger than kMaxXmlFileSize. Says why not on err, naming the file.
+bool readableByTheGame(const QByteArray& bytes, const QString& outPath, QTextStream& err);
 
 // package_commands.cpp
 int runPackPackage(const QStringList& args, QTextStream& out, QTextStream& err);
 int runValidate(const QStringList& args, QTextStream& out, QTextStream& err);
-// The JSON form of a package, as dump prints it and build takes it:
+// A package from its JSON form, as dump prints it and build takes it:
 // {"kind":"package","name","author","boards":[{"name","rows":[ten rows]}]}.
-json packageToJson(const StoredPackage& package);
 std::optional<StoredPackage> packageFromJson(const json& description, QString& error);
 int buildPackage(const json& description, const QString& outPath, QTextStream& err);
 
@@ -44,9 +46,10 @@ int buildPackage(const json& description, const QString& outPath, QTextStream& e
 // and build takes them; dates are their stored texts:
 // {"kind":"players","players":[{"name","package","board","time","date"}],"last"}
 // {"kind":"statistics","entries":[{"package","player","time","date"}],"last"}
-json playersToJson(const StoredPlayers& file);
+// A record of each, as dump prints it.
+json playerToJson(const StoredPlayer& player);
+json statisticsEntryToJson(const StoredStatisticsEntry& entry);
 std::optional<StoredPlayers> playersFromJson(const json& description, QString& error);
-json statisticsToJson(const StoredStatistics& file);
 std::optional<StoredStatistics> statisticsFromJson(const json& description, QString& error);
 int buildPlayers(const json& description, const QString& outPath, QTextStream& err);
 int buildStatistics(const json& description, const QString& outPath, QTextStream& err);

@@ -16,7 +16,8 @@ const char kUsage[] =
     "  read   prints language=, skin= and pieces= lines. Status 1 when the file is\n"
     "         not a configuration file of the game (the game then uses its defaults).\n"
     "  write  writes a new file; settings not given take the defaults\n"
-    "         (language pl, skin Black, pieces Klasyk).\n"
+    "         (language pl, skin Black, pieces Klasyk). A value must be one line\n"
+    "         of at most 500 Windows-1250 characters.\n"
     "\n"
     "Exit status: 0 success, 1 not a configuration file, 2 a file that cannot be\n"
     "read or written, or a wrong call.\n";
@@ -54,15 +55,22 @@ int write(QStringList args, QTextStream& err) {
             err << "tavora-data config: " << option << " needs a value\n";
             return 2;
         }
-        const QString value = args.takeFirst();
+        QString* setting = nullptr;
         if (option == QLatin1String("--language")) {
-            settings.languageCode = value;
+            setting = &settings.languageCode;
         } else if (option == QLatin1String("--skin")) {
-            settings.skinName = value;
+            setting = &settings.skinName;
         } else if (option == QLatin1String("--pieces")) {
-            settings.pieceSetName = value;
+            setting = &settings.pieceSetName;
         } else {
             err << "tavora-data config: unknown option " << option << '\n';
+            return 2;
+        }
+        *setting = args.takeFirst();
+        // Refused rather than written to come back different, or to spill
+        // into the next setting's line.
+        if (const QString problem = settingValueProblem(*setting); !problem.isEmpty()) {
+            err << "tavora-data config: the value of " << option << ' ' << problem << '\n';
             return 2;
         }
     }

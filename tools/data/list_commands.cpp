@@ -1,9 +1,8 @@
-#include <limits>
-
 #include "data/players_file.h"
 #include "data/statistics_file.h"
 #include "data/text_codec.h"
 #include "tools/data/commands.h"
+#include "tools/data/description_reader.h"
 
 namespace tavora::tool {
 namespace {
@@ -13,39 +12,6 @@ constexpr int kCannot = 2;
 
 std::string utf8(const QString& text) {
     return text.toStdString();
-}
-
-// A text field of a description; it must survive Windows-1250 unchanged.
-QString textField(const json& object, const char* key) {
-    const QString text = QString::fromStdString(object.at(key).get<std::string>());
-    if (!isWindows1250Encodable(text)) {
-        throw std::invalid_argument("\"" + text.toStdString() + "\" (" + key +
-                                    ") holds characters the file cannot store (Windows-1250)");
-    }
-    return text;
-}
-
-// A number field: an integer of 32 bits.
-int32_t numberField(const json& object, const char* key) {
-    const json& value = object.at(key);
-    if (!value.is_number_integer() || value.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
-        value.get<int64_t>() > std::numeric_limits<int32_t>::max()) {
-        throw std::invalid_argument(std::string(key) + " is not a 32-bit integer");
-    }
-    return static_cast<int32_t>(value.get<int64_t>());
-}
-
-// Runs a parse, turning its failures into an error text.
-template <typename Parse>
-auto parsed(Parse parse, QString& error) -> std::optional<decltype(parse())> {
-    try {
-        return parse();
-    } catch (const json::exception& e) {
-        error = QString::fromUtf8(e.what());
-    } catch (const std::invalid_argument& e) {
-        error = QString::fromUtf8(e.what());
-    }
-    return std::nullopt;
 }
 
 template <typename Write>
@@ -60,56 +26,57 @@ int writeOut(Write write, const QString& outPath, QTextStream& err) {
 
 }  // namespace
 
-json playersToJson(const StoredPlayers& file) {
-    json players = json::array();
-    for (const StoredPlayer& player : file.players) {
-        players.push_back({{"name", utf8(player.name)},
-                           {"package", utf8(player.packageName)},
-                           {"board", player.boardIndex},
-                           {"time", player.time},
-                           {"date", utf8(player.date)}});
-    }
-    return {{"kind", "players"}, {"players", std::move(players)}, {"last", utf8(file.last)}};
+json playerToJson(const StoredPlayer& player) {
+    return {{"name", utf8(player.name)},
+            {"package", utf8(player.packageName)},
+            {"board", player.boardIndex},
+            {"time", player.time},
+            {"date", utf8(player.date)}};
 }
 
 std::optional<StoredPlayers> playersFromJson(const json& description, QString& error) {
-    return parsed(
-        [&] {
-            StoredPlayers file;
-            for (const json& player : description.at("players")) {
-                file.players.push_back({textField(player, "name"), textField(player, "package"),
-                                        numberField(player, "board"), numberField(player, "time"),
-                                        textField(player, "date")});
-            }
-            file.last = textField(description, "last");
-            return file;
-        },
-        error);
+    DescriptionReader read;
+    StoredPlayers file;
+    const json* players = read.array(description, "", "players");
+    for (size_t i = 0; players != nullptr && read.ok() && i < players->size(); ++i) {
+        const std::string at = "/players/" + std::to_string(i);
+        const json& player = (*players)[i];
+        // Braces evaluate in order, so the first fault named is the first met.
+        file.players.push_back({read.text(player, at, "name"), read.text(player, at, "package"),
+                                read.number(player, at, "board"), read.number(player, at, "time"),
+                                read.text(player, at, "date")});
+    }
+    file.last = read.text(description, "", "last");
+    if (!read.ok()) {
+        error = read.error();
+        return std::nullopt;
+    }
+    return file;
 }
 
-json statisticsToJson(const StoredStatistics& file) {
-    json entries = json::array();
-    for (const StoredStatisticsEntry& entry : file.entries) {
-        entries.push_back({{"package", utf8(entry.packageName)},
-                           {"player", utf8(entry.playerName)},
-                           {"time", entry.time},
-                           {"date", utf8(entry.date)}});
-    }
-    return {{"kind", "statistics"}, {"entries", std::move(entries)}, {"last", utf8(file.last)}};
+json statisticsEntryToJson(const StoredStatisticsEntry& entry) {
+    return {{"package", utf8(entry.packageName)},
+            {"player", utf8(entry.playerName)},
+            {"time", entry.time},
+            {"date", utf8(entry.date)}};
 }
 
 std::optional<StoredStatistics> statisticsFromJson(const json& description, QString& error) {
-    return parsed(
-        [&] {
-            StoredStatistics file;
-            for (const json& entry : description.at("entries")) {
-                file.entries.push_back({textField(entry, "package"), textField(entry, "player"),
-                                        numberField(entry, "time"), textField(entry, "date")});
-            }
-            file.last = textField(description, "last");
-            return file;
-        },
-        error);
+    DescriptionReader read;
+    StoredStatistics file;
+    const json* entries = read.array(description, "", "entries");
+    for (size_t i = 0; entries != nullptr && read.ok() && i < entries->size(); ++i) {
+        const std::string at = "/entries/" + std::to_string(i);
+        const json& entry = (*entries)[i];
+        file.entries.push_back({read.text(entry, at, "package"), read.text(entry, at, "player"),
+                                read.number(entry, at, "time"), read.text(entry, at, "date")});
+    }
+    file.last = read.text(description, "", "last");
+    if (!read.ok()) {
+        error = read.error();
+        return std::nullopt;
+    }
+    return file;
 }
 
 int buildPlayers(const json& description, const QString& outPath, QTextStream& err) {
@@ -117,6 +84,9 @@ int buildPlayers(const json& description, const QString& outPath, QTextStream& e
     const std::optional<StoredPlayers> file = playersFromJson(description, error);
     if (!file) {
         err << "tavora-data: not a players description: " << error << '\n';
+        return kCannot;
+    }
+    if (!readableByTheGame(storedPlayersBytes(*file), outPath, err)) {
         return kCannot;
     }
     return writeOut(
@@ -129,6 +99,9 @@ int buildStatistics(const json& description, const QString& outPath, QTextStream
     const std::optional<StoredStatistics> file = statisticsFromJson(description, error);
     if (!file) {
         err << "tavora-data: not a statistics description: " << error << '\n';
+        return kCannot;
+    }
+    if (!readableByTheGame(storedStatisticsBytes(*file), outPath, err)) {
         return kCannot;
     }
     return writeOut(

@@ -6,6 +6,7 @@
 #include "data/package_file.h"
 #include "data/text_codec.h"
 #include "tools/data/commands.h"
+#include "tools/data/description_reader.h"
 
 namespace tavora::tool {
 namespace {
@@ -16,10 +17,6 @@ constexpr int kCannot = 2;
 
 // Board sources and JSON descriptions are small; a bigger file is a mistake.
 constexpr qint64 kMaxSourceSize = 16 * 1024 * 1024;
-
-std::string utf8(const QString& text) {
-    return text.toStdString();
-}
 
 bool readSource(const QString& path, QByteArray& bytes, QTextStream& err) {
     QFile file(path);
@@ -55,6 +52,9 @@ int write(const QString& out, const StoredPackage& package, QTextStream& err) {
     if (!encodable(package, err)) {
         return kCannot;
     }
+    if (!readableByTheGame(storedPackageBytes(package), out, err)) {
+        return kCannot;
+    }
     QString error;
     if (!writePackage(out, package, &error)) {
         err << "tavora-data: cannot write " << out << ": " << error << '\n';
@@ -65,46 +65,34 @@ int write(const QString& out, const StoredPackage& package, QTextStream& err) {
 
 }  // namespace
 
-json packageToJson(const StoredPackage& package) {
-    json boards = json::array();
-    // The boards the game reads: as many as the package says it holds.
-    const size_t count =
-        std::min(package.boards.size(),
-                 static_cast<size_t>(std::max<int32_t>(package.declaredCount.value_or(0), 0)));
-    for (size_t i = 0; i < count; ++i) {
-        const StoredBoard& board = package.boards[i];
-        json rows = json::array();
-        for (const QString& row : board.rows) {
-            rows.push_back(utf8(row));
-        }
-        boards.push_back({{"name", utf8(board.name)}, {"rows", std::move(rows)}});
-    }
-    return {{"kind", "package"},
-            {"name", utf8(package.name)},
-            {"author", utf8(package.author)},
-            {"boards", std::move(boards)}};
-}
-
 std::optional<StoredPackage> packageFromJson(const json& description, QString& error) {
+    DescriptionReader read;
     StoredPackage package;
-    try {
-        package.name = QString::fromStdString(description.at("name").get<std::string>());
-        package.author = QString::fromStdString(description.at("author").get<std::string>());
-        for (const json& board : description.at("boards")) {
-            StoredBoard stored;
-            stored.name = QString::fromStdString(board.at("name").get<std::string>());
-            const json& rows = board.at("rows");
-            if (!rows.is_array() || rows.size() != kGridRows) {
-                error = QStringLiteral("board \"%1\" does not have ten rows").arg(stored.name);
-                return std::nullopt;
-            }
-            for (size_t r = 0; r < kGridRows; ++r) {
-                stored.rows[r] = QString::fromStdString(rows[r].get<std::string>());
-            }
-            package.boards.push_back(std::move(stored));
+    package.name = read.text(description, "", "name");
+    package.author = read.text(description, "", "author");
+    const json* boards = read.array(description, "", "boards");
+    for (size_t i = 0; boards != nullptr && read.ok() && i < boards->size(); ++i) {
+        const std::string at = "/boards/" + std::to_string(i);
+        const json& board = (*boards)[i];
+        StoredBoard stored;
+        stored.name = read.text(board, at, "name");
+        const json* rows = read.array(board, at, "rows");
+        if (rows != nullptr && rows->size() != kGridRows) {
+            read.fail(at + "/rows",
+                      QStringLiteral("holds %1 rows; a board has ten").arg(rows->size()));
         }
-    } catch (const json::exception& e) {
-        error = QString::fromUtf8(e.what());
+        for (size_t r = 0; read.ok() && r < kGridRows; ++r) {
+            const std::string rowAt = at + "/rows/" + std::to_string(r);
+            stored.rows[r] = read.text((*rows)[r], rowAt);
+            if (const QString problem = storedRowProblem(stored.rows[r]);
+                read.ok() && !problem.isEmpty()) {
+                read.refuse(rowAt, (*rows)[r], problem);
+            }
+        }
+        package.boards.push_back(std::move(stored));
+    }
+    if (!read.ok()) {
+        error = read.error();
         return std::nullopt;
     }
     package.declaredCount = static_cast<int32_t>(package.boards.size());
@@ -168,8 +156,9 @@ int runValidate(const QStringList& args, QTextStream& out, QTextStream& err) {
     static const char kUsage[] =
         "Usage: tavora-data validate FILE...\n"
         "Checks package files as the game does at start and, beyond that, every\n"
-        "board: ten readable rows, at least one piece, every piece's cells\n"
-        "connected, and a stored number of boards equal to the boards present.\n"
+        "board: ten rows of ten letters the game reads as meant, at least one\n"
+        "piece, every piece's cells connected, a stored number of boards equal to\n"
+        "the boards present, and names that decipher.\n"
         "Prints one line per problem. Exit status: 0 no problem; 1 problems; 2 a\n"
         "file cannot be read or a wrong call.\n";
     if (wantsHelp(args)) {
@@ -194,6 +183,19 @@ int runValidate(const QStringList& args, QTextStream& out, QTextStream& err) {
             problems.append(
                 QStringLiteral("the game leaves it out as damaged (its number of "
                                "boards is missing, not a number or not positive)"));
+        }
+        // The game reads these as empty; rows are told with their boards.
+        for (const UnreadableValue& value : package->unreadable) {
+            if (value.element == u"NameZ") {
+                problems.append(QStringLiteral(
+                    "its name (NameZ) cannot be deciphered: the game shows the package "
+                    "without a name and cannot find a player's package by it"));
+            } else if (value.element == u"Autor") {
+                problems.append(QStringLiteral("its author (Autor) cannot be deciphered"));
+            } else if (value.element == u"Nm") {
+                problems.append(
+                    QStringLiteral("board %1: its name cannot be deciphered").arg(value.record));
+            }
         }
         if (package->declaredCount &&
             *package->declaredCount != static_cast<int32_t>(package->boards.size())) {
