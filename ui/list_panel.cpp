@@ -36,7 +36,10 @@ protected:
     }
     void mouseDoubleClickEvent(QMouseEvent* event) override {
         m_panel.pressAt(event->position().toPoint().y() + offset);
-        emit m_panel.surfaceDoubleClicked();
+        // Any button selects, but only the left one double-clicks.
+        if (event->button() == Qt::LeftButton) {
+            emit m_panel.surfaceDoubleClicked();
+        }
     }
 
 private:

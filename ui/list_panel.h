@@ -110,7 +110,8 @@ public:
 
 signals:
     void selectionChanged(int row);
-    // A double click anywhere on the surface, after the press selected.
+    // A double click of the left button anywhere on the surface, after the
+    // press selected.
     void surfaceDoubleClicked();
 
 private:
