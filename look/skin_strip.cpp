@@ -12,9 +12,12 @@ namespace tavora {
 namespace {
 
 // Writes `text` centred in the column starting at x0, its top at y. The
-// left edge is rounded as the classic canvas did, towards zero.
-void writeCentred(QPainter& painter, int x0, int y, const QString& text) {
+// left edge is rounded as the classic canvas did, towards zero. A text too
+// wide for the column is shortened at its end, so its start stays readable.
+void writeCentred(QPainter& painter, int x0, int y, const QString& fullText) {
     const QFontMetrics metrics = painter.fontMetrics();
+    const QString text =
+        metrics.elidedText(fullText, Qt::ElideRight, kSkinColumnWidth - 2 * kSkinTextMargin);
     const int width = metrics.horizontalAdvance(text);
     const int left = x0 + (kSkinColumnWidth - width) / 2;
     painter.drawText(QRect(left, y, width + 1, metrics.height()),

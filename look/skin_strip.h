@@ -18,7 +18,8 @@ struct SkinColumn {
 
 // The skins of the settings window side by side, one 140-pixel column each:
 // the preview, the name and the author on white, and a one-pixel frame
-// around the chosen column. The strip is as wide as its columns (and at
+// around the chosen column. A name or author too wide for its column is
+// shortened at its end. The strip is as wide as its columns (and at
 // least as wide as the viewport it lies in), so every column can be shown
 // and chosen; the owner scrolls it by whole columns.
 //

@@ -136,9 +136,12 @@ void StatisticsWindow::showPackage(const QString& packageName) {
         // Texts hang from the row's top edge, as they are measured.
         const int baseline = resultRow(static_cast<int>(i)).top() + metrics.ascent();
         const QString time = QString::number(m_shown[i].time);
-        painter.drawText(QPoint(kResultLeft, baseline), m_shown[i].playerName);
-        painter.drawText(QPoint(kStatisticsTimeRight - metrics.horizontalAdvance(time), baseline),
-                         time);
+        const int timeLeft = kStatisticsTimeRight - metrics.horizontalAdvance(time);
+        // A long name is shortened so that it ends before its time begins.
+        const QString name = metrics.elidedText(m_shown[i].playerName, Qt::ElideRight,
+                                                timeLeft - kStatisticsNameGap - kResultLeft);
+        painter.drawText(QPoint(kResultLeft, baseline), name);
+        painter.drawText(QPoint(timeLeft, baseline), time);
     }
     painter.end();
     m_results->setImage(std::move(canvas));

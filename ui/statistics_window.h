@@ -13,7 +13,8 @@ namespace tavora {
 // drop-down box over the picture chooses the package. The box lists every
 // package name once, ignoring letter case; the results are those stored
 // under exactly the chosen name. The best fourteen show (the fifteenth row
-// lies just past the bottom edge); there is no scrolling.
+// lies just past the bottom edge); there is no scrolling. A name too long
+// for its row is shortened so that it ends before its time.
 //
 // Closed by its Close area, Enter or Escape, which bring the interrupted
 // game back.

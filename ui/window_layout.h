@@ -86,6 +86,7 @@ inline constexpr int kStatisticsBoxItemHeight = 13;
 inline constexpr int kStatisticsBoxVisibleItems = 20;
 inline constexpr QRect kStatisticsResults(44, 104, 197, 225);
 inline constexpr int kStatisticsTimeRight = 180;  // times end here
+inline constexpr int kStatisticsNameGap = 6;      // least room between a name and its time
 inline constexpr int kStatisticsMaxRows = 15;
 
 // ---- About and congratulations windows ------------------------------------
@@ -116,6 +117,7 @@ inline constexpr QPoint kSkinPreviewAt(10, 5);  // in the column
 inline constexpr int kSkinNameTop = 105;
 inline constexpr int kSkinAuthorTop = 118;
 inline constexpr int kSkinAuthorMaxLength = 20;
+inline constexpr int kSkinTextMargin = 4;  // kept free at either side of a column's texts
 // A column's frame, right and bottom edges exclusive.
 inline constexpr int kSkinFrameLeft = 1;
 inline constexpr int kSkinFrameTop = 2;

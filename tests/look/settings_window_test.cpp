@@ -275,6 +275,34 @@ TEST_F(SettingsWindowTest, PressesPastTheLastColumnOrRowLeaveTheFrameAndCancelKe
     });
 }
 
+// A long name or author was centred past both edges of its column and cut
+// at both ends; it is shortened at its end instead, inside the frame.
+TEST_F(SettingsWindowTest, ALongSkinNameAndAuthorEndInsideTheirColumn) {
+    const QByteArray wide(40, 'M');
+    addSkin("long.skn",
+            {{"about.txt", "Name=" + wide + "\r\nAutor=" + wide + "\r\nKolor=clBlack"}});
+    start();
+    openSettings([](SettingsWindow& window) {
+        const QImage strip = stripShot(window);
+        for (const int top : {105, 118}) {
+            int leftmost = strip.width();
+            int rightmost = -1;
+            for (int y = top; y < top + 13; ++y) {
+                for (int x = 140; x < 280; ++x) {
+                    if (qGray(strip.pixel(x, y)) < 160) {
+                        leftmost = std::min(leftmost, x);
+                        rightmost = std::max(rightmost, x);
+                    }
+                }
+            }
+            EXPECT_GE(leftmost, 140 + 3) << top;
+            EXPECT_LE(leftmost, 140 + 8) << top;
+            EXPECT_LE(rightmost, 280 - 4) << top;
+        }
+        sendKey(&window, Qt::Key_Escape);
+    });
+}
+
 TEST_F(SettingsWindowTest, AcceptingWithoutAChangeReloadsNothing) {
     addSkins(1);
     addPieceSets(1);

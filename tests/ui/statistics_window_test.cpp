@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 
 #include "game/piece_window.h"
 #include "platform/window_place.h"
@@ -124,6 +125,40 @@ TEST_F(StatisticsTest, TimesEndAtTheSameRightEdgeAndAtMostFifteenRowsAreDrawn) {
             EXPECT_GE(rightmost, 176) << row;
             EXPECT_LE(rightmost, 180) << row;
         }
+        click(window.closeArea());
+    });
+}
+
+// A long name ran on under the time ("...Brzęczyszczykiewic12Wiś").
+TEST_F(StatisticsTest, ALongNameEndsBeforeItsTime) {
+    add("Zestaw A", "Ala", 12);
+    add("Zestaw A", "Grzegorz Brzęczyszczykiewicz z Chrząszczyżewoszyc", 12);
+    open([](StatisticsWindow& window) {
+        EXPECT_EQ(namesOf(window.shownResults()).size(), 2);
+        const QImage results = window.resultsSurface()->grab().toImage();
+        const QRect shortRow = StatisticsWindow::resultRow(0);
+        const QRect longRow = StatisticsWindow::resultRow(1);
+        const int timeLeft = 180 - QFontMetrics(captionFont()).horizontalAdvance("12");
+        // From a little before the time on, both rows look the same: the time
+        // alone, however long the name.
+        int differing = 0;
+        for (int y = 0; y < shortRow.height(); ++y) {
+            for (int x = timeLeft - 3; x < results.width(); ++x) {
+                differing +=
+                    results.pixel(x, longRow.top() + y) != results.pixel(x, shortRow.top() + y);
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        // The name still fills the room it has.
+        int rightmost = -1;
+        for (int y = longRow.top(); y <= longRow.bottom(); ++y) {
+            for (int x = 0; x < timeLeft - 3; ++x) {
+                if (qGray(results.pixel(x, y)) < 128) {
+                    rightmost = std::max(rightmost, x);
+                }
+            }
+        }
+        EXPECT_GT(rightmost, timeLeft - 20);
         click(window.closeArea());
     });
 }
