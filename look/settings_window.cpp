@@ -102,12 +102,15 @@ void SettingsWindow::drawLists() {
         if (!row.preview.isNull()) {
             painter.drawImage(kPieceSetPreviewAt + QPoint(0, top), row.preview);
         }
+        // A name too wide for the frame is shortened at its end.
         const QFontMetrics metrics = painter.fontMetrics();
-        const int width = metrics.horizontalAdvance(row.name);
+        const QString name = metrics.elidedText(row.name, Qt::ElideRight,
+                                                kPieceSetNameWidth - 2 * kPieceSetNameMargin);
+        const int width = metrics.horizontalAdvance(name);
         painter.setPen(Qt::black);
         painter.drawText(QRect((kPieceSetNameWidth - width) / 2, top + kPieceSetNameTop, width + 1,
                                metrics.height()),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, row.name);
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, name);
         painter.restore();
     });
     m_pieceSets->drawList();

@@ -130,5 +130,6 @@ inline constexpr QRect kPieceSetListBar(304, 320, 16, 141);
 inline constexpr QPoint kPieceSetPreviewAt(20, 6);  // below the row's top
 inline constexpr int kPieceSetNameTop = 24;         // below the row's top
 inline constexpr int kPieceSetNameWidth = 200;      // the name is centred in this
+inline constexpr int kPieceSetNameMargin = 4;       // kept free at either side of it
 
 }  // namespace tavora

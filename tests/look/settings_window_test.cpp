@@ -303,6 +303,28 @@ TEST_F(SettingsWindowTest, ALongSkinNameAndAuthorEndInsideTheirColumn) {
     });
 }
 
+TEST_F(SettingsWindowTest, ALongPieceSetNameEndsInsideItsFrame) {
+    addPieceSet("long.puz", QString(40, 'M'), kRed, kBlue);
+    start();
+    openSettings([](SettingsWindow& window) {
+        const QImage list = listShot(window);
+        int leftmost = list.width();
+        int rightmost = -1;
+        for (int y = 45 + 24; y < 45 + 24 + 13; ++y) {
+            for (int x = 0; x < list.width(); ++x) {
+                if (qGray(list.pixel(x, y)) < 160) {
+                    leftmost = std::min(leftmost, x);
+                    rightmost = std::max(rightmost, x);
+                }
+            }
+        }
+        EXPECT_GE(leftmost, 3);
+        EXPECT_LE(leftmost, 8);
+        EXPECT_LE(rightmost, 200 - 4);
+        sendKey(&window, Qt::Key_Escape);
+    });
+}
+
 TEST_F(SettingsWindowTest, AcceptingWithoutAChangeReloadsNothing) {
     addSkins(1);
     addPieceSets(1);
