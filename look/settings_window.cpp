@@ -46,6 +46,15 @@ SettingsWindow::SettingsWindow(DialogContext& context, AppearanceLoader& loader,
     m_right = makeArrow(kSkinArrowRight, SkinSlot::ArrowRight);
     connect(m_left, &ImageView::clicked, this, &SettingsWindow::scrollSkinsLeft);
     connect(m_right, &ImageView::clicked, this, &SettingsWindow::scrollSkinsRight);
+    connect(m_strip, &SkinStrip::wheelTurned, this, [this](int notches) {
+        // A notch for a column, as far as the arrows would go.
+        for (; notches < 0; ++notches) {
+            scrollSkinsRight();
+        }
+        for (; notches > 0; --notches) {
+            scrollSkinsLeft();
+        }
+    });
 
     ListPanelLayout layout = pieceSetListLayout(kPieceSetListClip, kPieceSetListBar);
     m_pieceSets = new ListPanel(this, layout, context.appearance);

@@ -11,8 +11,9 @@ class SkinStrip;
 
 // Chooses the skin and the piece set. The skins stand side by side in a
 // strip scrolled a column at a time by two arrows (shown only while there is
-// somewhere to go), the piece sets in a list with a scroll bar; the chosen
-// skin and set are framed in the frame colour of the skin in use.
+// somewhere to go) or by the mouse wheel, the piece sets in a list with a
+// scroll bar; the chosen skin and set are framed in the frame colour of the
+// skin in use.
 //
 // Accepting applies what changed (a skin by its row; a piece set by its row
 // too, so of two sets with one name the one chosen is applied) and brings

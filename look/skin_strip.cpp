@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "ui/window_layout.h"
@@ -110,6 +111,17 @@ void SkinStrip::mousePressEvent(QMouseEvent* event) {
     const int x = event->position().toPoint().x();
     if (x >= 0) {
         choose(columnAt(x));
+    }
+}
+
+void SkinStrip::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    // The strip runs sideways: a wheel turned down, like one tilted right,
+    // moves on to the later columns.
+    const QPoint delta = event->angleDelta();
+    const int notches = m_wheel.take(delta.y() != 0 ? delta.y() : delta.x());
+    if (notches != 0) {
+        emit wheelTurned(notches);
     }
 }
 

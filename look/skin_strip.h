@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "widgets/wheel_notches.h"
+
 namespace tavora {
 
 // What a column of the skin strip shows.
@@ -24,7 +26,8 @@ struct SkinColumn {
 // and chosen; the owner scrolls it by whole columns.
 //
 // A press of any mouse button on a column chooses it; a press right of the
-// last column changes nothing.
+// last column changes nothing. The mouse wheel is reported, for the owner to
+// scroll by.
 class SkinStrip : public QWidget {
     Q_OBJECT
 public:
@@ -52,15 +55,20 @@ public:
 
 signals:
     void chosenChanged(int column);
+    // Whole notches of the mouse wheel (or a sideways wheel) over the strip:
+    // positive towards the first columns, negative towards the last.
+    void wheelTurned(int notches);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     std::vector<SkinColumn> m_columns;
     int m_chosen = 0;
     QColor m_frameColour = Qt::black;
+    WheelNotches m_wheel;
 };
 
 }  // namespace tavora

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "ui/appearance.h"
@@ -41,6 +42,7 @@ protected:
             emit m_panel.surfaceDoubleClicked();
         }
     }
+    void wheelEvent(QWheelEvent* event) override { m_panel.turnWheel(event); }
 
 private:
     ListPanel& m_panel;
@@ -254,6 +256,17 @@ void ListPanel::pressAt(int surfaceY) {
     if (row < m_count) {
         select(row);
     }
+}
+
+void ListPanel::turnWheel(QWheelEvent* event) {
+    // The wheel scrolls through the bar, so it goes no further than the bar
+    // does; with every row in view there is nothing to scroll.
+    if (m_barPanel->isHidden()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    m_scrollBar->turnWheel(event);
 }
 
 void ListPanel::showScrollPosition(int position) {

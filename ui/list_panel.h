@@ -8,6 +8,7 @@
 #include <set>
 
 class QPainter;
+class QWheelEvent;
 class QWidget;
 
 namespace tavora {
@@ -49,7 +50,8 @@ ListPanelLayout pieceSetListLayout(QRect clip, QRect bar);
 //
 // The owning window sets the rows, shows the list from the top when it is
 // shown and passes its Up and Down keys on; the panel selects by mouse on its
-// own (any button) and reports every change of the selection.
+// own (any button) and reports every change of the selection. The mouse
+// wheel over the rows scrolls them a row a notch, as the bar would.
 class ListPanel : public QObject {
     Q_OBJECT
 public:
@@ -118,6 +120,7 @@ private:
     friend class ListSurface;
     void paintSurface(QPainter& painter, QRect visible) const;
     void pressAt(int surfaceY);
+    void turnWheel(QWheelEvent* event);
     void showScrollPosition(int position);
     void updateRow(int row);
 

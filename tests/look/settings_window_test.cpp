@@ -229,6 +229,48 @@ TEST_F(SettingsWindowTest, TheArrowsShowOnlyWhileAColumnLiesOutOfView) {
     });
 }
 
+TEST_F(SettingsWindowTest, EachWheelNotchMovesTheStripOneColumnAsFarAsTheArrowsGo) {
+    addSkins(4);  // five columns: two out of view
+    addPieceSets(4);
+    start();
+    openSettings([](SettingsWindow& window) {
+        SkinStrip& strip = window.skinStrip();
+        turnWheel(&strip, -120);
+        EXPECT_EQ(window.firstVisibleSkin(), 2);
+        EXPECT_EQ(strip.x(), -140);
+        EXPECT_TRUE(window.leftArrow()->isVisible());
+        EXPECT_TRUE(window.rightArrow()->isVisible());
+        turnWheel(&strip, -120 * 3);  // one column further is the end
+        EXPECT_EQ(window.firstVisibleSkin(), 3);
+        EXPECT_EQ(strip.x(), -280);
+        EXPECT_FALSE(window.rightArrow()->isVisible());
+        turnWheel(&strip, 120, QPoint(5, 5));
+        EXPECT_EQ(window.firstVisibleSkin(), 2);
+        turnWheel(&strip, 0, QPoint(5, 5), 120);  // a wheel tilted left
+        EXPECT_EQ(window.firstVisibleSkin(), 1);
+        EXPECT_EQ(strip.x(), 0);
+        EXPECT_FALSE(window.leftArrow()->isVisible());
+        EXPECT_TRUE(window.rightArrow()->isVisible());
+        EXPECT_EQ(strip.chosen(), 0);  // the wheel scrolls, it does not choose
+
+        // The piece sets scroll a row a notch.
+        turnWheel(window.pieceSetList().surface(), -120);
+        EXPECT_EQ(window.pieceSetList().scrollOffset(), 45);
+        sendKey(&window, Qt::Key_Escape);
+    });
+}
+
+TEST_F(SettingsWindowTest, TheWheelLeavesAStripWithoutArrowsWhereItIs) {
+    addSkins(2);
+    start();
+    openSettings([](SettingsWindow& window) {
+        turnWheel(&window.skinStrip(), -120);
+        EXPECT_EQ(window.skinStrip().x(), 0);
+        EXPECT_FALSE(window.leftArrow()->isVisible());
+        sendKey(&window, Qt::Key_Escape);
+    });
+}
+
 TEST_F(SettingsWindowTest, PressesPastTheLastColumnOrRowLeaveTheFrameAndCancelKeepsTheChoice) {
     addSkins(1);
     addPieceSets(1);
