@@ -84,6 +84,10 @@ inline constexpr QRect kStatisticsBoxPanel(45, 62, 156, 17);
 inline constexpr QRect kStatisticsBox(-3, -2, 178, 21);
 inline constexpr int kStatisticsBoxItemHeight = 13;
 inline constexpr int kStatisticsBoxVisibleItems = 20;
+// The box as the picture frames it: from the box's own left edge (the panel
+// hides its frame) over the arrow, as far past it as the box reaches past
+// the panel on the left. The package list drops straight below it, as wide.
+inline constexpr QRect kStatisticsBoxShown(42, 60, 208, 21);
 inline constexpr QRect kStatisticsResults(44, 104, 197, 225);
 inline constexpr int kStatisticsTimeRight = 180;  // times end here
 inline constexpr int kStatisticsNameGap = 6;      // least room between a name and its time
