@@ -86,16 +86,8 @@ void SettingsWindow::drawLists() {
         columns.push_back({toQImage(skin.preview), skin.name, skin.autor});
     }
     m_strip->setColumns(std::move(columns));
-    m_strip->scrollTo(0);
     // The arrows come into use once a column lies wholly out of view.
-    if (m_strip->count() > kSkinVisibleColumns) {
-        m_right->show();
-        m_firstVisibleSkin = 1;
-    } else {
-        m_right->hide();
-        m_firstVisibleSkin = 0;
-    }
-    m_left->hide();
+    showSkinsFrom(m_strip->count() > kSkinVisibleColumns ? 1 : 0);
 
     auto rows = std::make_shared<std::vector<PieceSetRow>>();
     rows->reserve(look.pieceSetList.size());
@@ -134,7 +126,31 @@ void SettingsWindow::showSettings() {
     m_strip->choose(look.skinIndex);
     m_pieceSets->setFrameColour(colour);
     m_pieceSets->select(look.pieceSetIndex);
+    // What is in use shows framed even when the strip or the list was left
+    // scrolled away from it, or when a failed choice fell back to the
+    // built-in one; otherwise both stay as they were left.
+    showChosenSkin();
+    m_pieceSets->scrollToShow(m_pieceSets->selected());
     exec();
+}
+
+void SettingsWindow::showSkinsFrom(int first) {
+    m_firstVisibleSkin = first;
+    m_strip->scrollTo(first - 1);
+    m_left->setVisible(first > 1);
+    m_right->setVisible(first >= 1 && first <= m_strip->count() - kSkinVisibleColumns);
+}
+
+void SettingsWindow::showChosenSkin() {
+    if (m_firstVisibleSkin < 1) {
+        return;  // every column is in view
+    }
+    const int chosen = m_strip->chosen() + 1;  // counted from 1, as the first shown
+    if (chosen < m_firstVisibleSkin) {
+        showSkinsFrom(chosen);
+    } else if (chosen > m_firstVisibleSkin + kSkinVisibleColumns - 1) {
+        showSkinsFrom(chosen - kSkinVisibleColumns + 1);
+    }
 }
 
 void SettingsWindow::acceptSettings() {
@@ -167,24 +183,14 @@ void SettingsWindow::scrollSkinsRight() {
     if (m_firstVisibleSkin < 1 || m_firstVisibleSkin > m_strip->count() - kSkinVisibleColumns) {
         return;  // nothing further right
     }
-    ++m_firstVisibleSkin;
-    m_strip->scrollTo(m_firstVisibleSkin - 1);
-    m_left->show();
-    if (m_firstVisibleSkin > m_strip->count() - kSkinVisibleColumns) {
-        m_right->hide();
-    }
+    showSkinsFrom(m_firstVisibleSkin + 1);
 }
 
 void SettingsWindow::scrollSkinsLeft() {
     if (m_firstVisibleSkin <= 1) {
         return;  // at the first column already
     }
-    --m_firstVisibleSkin;
-    m_strip->scrollTo(m_firstVisibleSkin - 1);
-    m_right->show();
-    if (m_firstVisibleSkin <= 1) {
-        m_left->hide();
-    }
+    showSkinsFrom(m_firstVisibleSkin - 1);
 }
 
 void SettingsWindow::keyPressEvent(QKeyEvent* event) {

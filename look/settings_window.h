@@ -18,9 +18,10 @@ class SkinStrip;
 // Accepting applies what changed (a skin by its row; a piece set by its row
 // too, so of two sets with one name the one chosen is applied) and brings
 // the interrupted game back; a skin or set that fails falls back to the
-// built-in one with a message. Cancelling applies nothing. The strip keeps
-// its scroll offset and the list its scroll position from one showing to
-// the next; every showing frames the skin and the set in use.
+// built-in one with a message. Cancelling applies nothing. Every showing
+// frames the skin and the set in use and scrolls the least that brings them
+// into view; otherwise the strip keeps its scroll offset and the list its
+// scroll position from one showing to the next.
 //
 // Keys: Enter accepts, Escape cancels, Alt+F4 does nothing, as do all
 // others.
@@ -62,6 +63,11 @@ protected:
 
 private:
     ImageView* makeArrow(QRect geometry, SkinSlot picture);
+    // Puts column `first` (counted from 1; 0 with every column in view) at
+    // the left edge, each arrow shown while there is somewhere to go.
+    void showSkinsFrom(int first);
+    // Scrolls the least that shows the chosen column whole.
+    void showChosenSkin();
 
     AppearanceLoader& m_loader;
     QWidget* m_viewport;

@@ -192,6 +192,18 @@ void ListPanel::select(int row) {
     emit selectionChanged(m_selected);
 }
 
+void ListPanel::scrollToShow(int row) {
+    if (m_barPanel->isHidden()) {
+        return;  // every row is in view
+    }
+    const int position = m_scrollBar->position();
+    if (row < position) {
+        m_scrollBar->setPosition(row);
+    } else if (row > position + m_layout.visibleRows - 1) {
+        m_scrollBar->setPosition(row - m_layout.visibleRows + 1);
+    }
+}
+
 bool ListPanel::selectNext() {
     if (m_selected >= m_count - 1) {
         return false;

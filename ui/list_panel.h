@@ -90,6 +90,8 @@ public:
     int selected() const { return m_selected; }
     // Moves the frame to `row`; rows outside the list are ignored.
     void select(int row);
+    // Scrolls the least that brings `row` wholly into view.
+    void scrollToShow(int row);
     // Down and Up: the selection moves by one row, and the list scrolls by at
     // most one row to follow it. False when there was nowhere to go.
     bool selectNext();

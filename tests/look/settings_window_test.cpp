@@ -215,16 +215,62 @@ TEST_F(SettingsWindowTest, TheArrowsShowOnlyWhileAColumnLiesOutOfView) {
         EXPECT_TRUE(window.rightArrow()->isVisible());
         EXPECT_FALSE(window.leftArrow()->isVisible());
 
-        // Scrolled away when the window closes.
+        // Scrolled away from the skin and set in use when the window closes:
+        // they come back into view when it opens again.
         click(window.rightArrow());
         window.pieceSetList().scrollBar()->setPosition(2);
         click(window.cancelArea());
     });
     openSettings([](SettingsWindow& window) {
-        EXPECT_EQ(window.skinStrip().x(), -140);
-        EXPECT_FALSE(window.rightArrow()->isVisible());
+        EXPECT_EQ(window.skinStrip().x(), 0);
+        EXPECT_EQ(window.firstVisibleSkin(), 1);
+        EXPECT_TRUE(window.rightArrow()->isVisible());
+        EXPECT_FALSE(window.leftArrow()->isVisible());
+        EXPECT_EQ(window.pieceSetList().scrollOffset(), 0);
+        sendKey(&window, Qt::Key_Escape);
+    });
+}
+
+TEST_F(SettingsWindowTest, TheSkinAndSetInUseAreScrolledIntoViewWhenTheWindowOpens) {
+    addSkins(5);  // six columns, six rows
+    addPieceSets(5);
+    start();
+    openSettings([](SettingsWindow& window) {
+        for (int i = 0; i < 3; ++i) {
+            click(window.rightArrow());
+        }
+        pressStrip(window, 5 * 140 + 20);
+        window.pieceSetList().scrollBar()->setPosition(3);
+        pressList(window, 2 * 45 + 20);
+        sendKey(&window, Qt::Key_Return);
+    });
+    ASSERT_EQ(state.appearance.skinIndex, 5);
+    ASSERT_EQ(state.appearance.pieceSetIndex, 5);
+    openSettings([](SettingsWindow& window) {
+        // Still in view: nothing moves.
+        EXPECT_EQ(window.firstVisibleSkin(), 4);
+        EXPECT_EQ(window.pieceSetList().scrollBar()->position(), 3);
+        // Scrolled away to the start.
+        for (int i = 0; i < 3; ++i) {
+            click(window.leftArrow());
+        }
+        window.pieceSetList().scrollBar()->setPosition(0);
+        sendKey(&window, Qt::Key_Escape);
+    });
+    openSettings([](SettingsWindow& window) {
+        // The least scrolling that shows column 5 and row 5 whole, with the
+        // arrows as they would be after it.
+        EXPECT_EQ(window.firstVisibleSkin(), 4);
+        EXPECT_EQ(window.skinStrip().x(), -3 * 140);
         EXPECT_TRUE(window.leftArrow()->isVisible());
-        EXPECT_EQ(window.pieceSetList().scrollOffset(), 2 * 45);
+        EXPECT_FALSE(window.rightArrow()->isVisible());
+        EXPECT_EQ(window.pieceSetList().scrollBar()->position(), 3);
+        EXPECT_EQ(window.pieceSetList().scrollOffset(), 3 * 45);
+        EXPECT_TRUE(near(viewportShot(window).pixel(2 * 140 + 70, 2), kBlack));  // the frame
+        // The arrows go on from there.
+        click(window.leftArrow());
+        EXPECT_EQ(window.firstVisibleSkin(), 3);
+        EXPECT_TRUE(window.rightArrow()->isVisible());
         sendKey(&window, Qt::Key_Escape);
     });
 }
@@ -462,6 +508,32 @@ TEST_F(SettingsWindowTest, AnAcceptedSkinRepaintsTheWindowsAndFramesInItsColourN
         // A frame moved now is drawn in the same colour.
         pressStrip(window, 10);
         EXPECT_TRUE(near(stripShot(window).pixel(skinFrameTop(0)), red));
+        sendKey(&window, Qt::Key_Escape);
+    });
+}
+
+TEST_F(SettingsWindowTest, AfterAFallbackTheBuiltInSkinIsFramedInView) {
+    addSkins(3);
+    const QByteArray picture = test::plainJpeg(16, 16, kRed);
+    addSkin("x.skn", {{"about.txt", "Name=Broken\r\nKolor=clRed"},
+                      {"oknoglowne.jpg", picture.left(picture.size() / 2)}});
+    start();
+    openSettings([](SettingsWindow& window) {
+        click(window.rightArrow());
+        click(window.rightArrow());
+        pressStrip(window, 4 * 140 + 20);
+        EXPECT_EQ(window.skinStrip().chosen(), 4);
+        click(window.acceptArea());
+    });
+    EXPECT_EQ(messages.texts(), QStringList({"Skórka Broken zawiera błędy.\rSprawdź tę skórkę."}));
+    EXPECT_EQ(state.appearance.skinIndex, 0);
+    openSettings([](SettingsWindow& window) {
+        EXPECT_EQ(window.skinStrip().chosen(), 0);
+        EXPECT_EQ(window.skinStrip().x(), 0);
+        EXPECT_EQ(window.firstVisibleSkin(), 1);
+        EXPECT_FALSE(window.leftArrow()->isVisible());
+        EXPECT_TRUE(window.rightArrow()->isVisible());
+        EXPECT_TRUE(near(viewportShot(window).pixel(skinFrameTop(0)), kBlack));
         sendKey(&window, Qt::Key_Escape);
     });
 }
