@@ -44,6 +44,15 @@ SettingsWindow::SettingsWindow(DialogContext& context, QWidget* parent)
     m_right = makeArrow(kSkinArrowRight, SkinSlot::ArrowRight);
     connect(m_left, &ImageView::clicked, this, &SettingsWindow::scrollSkinsLeft);
     connect(m_right, &ImageView::clicked, this, &SettingsWindow::scrollSkinsRight);
+    connect(m_strip, &SkinStrip::wheelTurned, this, [this](int notches) {
+        // A notch for a column, as far as the arrows would go.
+        for (; notches < 0; ++notches) {
+            scrollSkinsRight();
+        }
+        for (; notches > 0; --notches) {
+            scrollSkinsLeft();
+        }
+    });
 
     ListPanelLayout layout = pieceSetListLayout(kPieceSetListClip, kPieceSetListBar);
     m_pieceSets = new ListPanel(this, layout, context.appearance);
@@ -73,16 +82,8 @@ void SettingsWindow::setLists(const AppearanceState& look) {
         columns.push_back({toQImage(skin.preview), skin.name, skin.autor});
     }
     m_strip->setColumns(std::move(columns));
-    m_strip->scrollTo(0);
     // The arrows come into use once a column lies wholly out of view.
-    if (m_strip->count() > kSkinVisibleColumns) {
-        m_right->show();
-        m_firstVisibleSkin = 1;
-    } else {
-        m_right->hide();
-        m_firstVisibleSkin = 0;
-    }
-    m_left->hide();
+    showSkinsFrom(m_strip->count() > kSkinVisibleColumns ? 1 : 0);
 
     auto rows = std::make_shared<std::vector<PieceSetRow>>();
     rows->reserve(look.pieceSetList.size());
@@ -98,12 +99,15 @@ void SettingsWindow::setLists(const AppearanceState& look) {
         if (!row.preview.isNull()) {
             painter.drawImage(kPieceSetPreviewAt + QPoint(0, top), row.preview);
         }
+        // A name too wide for the frame is shortened at its end.
         const QFontMetrics metrics = painter.fontMetrics();
-        const int width = metrics.horizontalAdvance(row.name);
+        const QString name = metrics.elidedText(row.name, Qt::ElideRight,
+                                                kPieceSetNameWidth - 2 * kPieceSetNameMargin);
+        const int width = metrics.horizontalAdvance(name);
         painter.setPen(Qt::black);
         painter.drawText(QRect((kPieceSetNameWidth - width) / 2, top + kPieceSetNameTop, width + 1,
                                metrics.height()),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, row.name);
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, name);
         painter.restore();
     });
     m_pieceSets->drawList();
@@ -117,6 +121,11 @@ int SettingsWindow::run(int skinRow, int pieceSetRow) {
     m_strip->choose(skinRow);
     m_pieceSets->setFrameColour(colour);
     m_pieceSets->select(pieceSetRow);
+    // What is in use shows framed even when the strip or the list was left
+    // scrolled away from it, or when a failed choice fell back to the
+    // built-in one; otherwise both stay as they were left.
+    showChosenSkin();
+    m_pieceSets->scrollToShow(m_pieceSets->selected());
     return exec();
 }
 
@@ -126,6 +135,25 @@ int SettingsWindow::chosenSkin() const {
 
 int SettingsWindow::chosenPieceSet() const {
     return m_pieceSets->selected();
+}
+
+void SettingsWindow::showSkinsFrom(int first) {
+    m_firstVisibleSkin = first;
+    m_strip->scrollTo(first - 1);
+    m_left->setVisible(first > 1);
+    m_right->setVisible(first >= 1 && first <= m_strip->count() - kSkinVisibleColumns);
+}
+
+void SettingsWindow::showChosenSkin() {
+    if (m_firstVisibleSkin < 1) {
+        return;  // every column is in view
+    }
+    const int chosen = m_strip->chosen() + 1;  // counted from 1, as the first shown
+    if (chosen < m_firstVisibleSkin) {
+        showSkinsFrom(chosen);
+    } else if (chosen > m_firstVisibleSkin + kSkinVisibleColumns - 1) {
+        showSkinsFrom(chosen - kSkinVisibleColumns + 1);
+    }
 }
 
 void SettingsWindow::acceptSettings() {
@@ -145,24 +173,14 @@ void SettingsWindow::scrollSkinsRight() {
     if (m_firstVisibleSkin < 1 || m_firstVisibleSkin > m_strip->count() - kSkinVisibleColumns) {
         return;  // nothing further right
     }
-    ++m_firstVisibleSkin;
-    m_strip->scrollTo(m_firstVisibleSkin - 1);
-    m_left->show();
-    if (m_firstVisibleSkin > m_strip->count() - kSkinVisibleColumns) {
-        m_right->hide();
-    }
+    showSkinsFrom(m_firstVisibleSkin + 1);
 }
 
 void SettingsWindow::scrollSkinsLeft() {
     if (m_firstVisibleSkin <= 1) {
         return;  // at the first column already
     }
-    --m_firstVisibleSkin;
-    m_strip->scrollTo(m_firstVisibleSkin - 1);
-    m_right->show();
-    if (m_firstVisibleSkin <= 1) {
-        m_left->hide();
-    }
+    showSkinsFrom(m_firstVisibleSkin - 1);
 }
 
 void SettingsWindow::keyPressEvent(QKeyEvent* event) {

@@ -11,13 +11,15 @@ class SkinStrip;
 
 // Chooses the skin and the piece set. The skins stand side by side in a
 // strip scrolled a column at a time by two arrows (shown only while there is
-// somewhere to go), the piece sets in a list with a scroll bar; the chosen
-// skin and set are framed in the frame colour of the skin in use.
+// somewhere to go) or by the mouse wheel, the piece sets in a list with a
+// scroll bar; the chosen skin and set are framed in the frame colour of the
+// skin in use.
 //
 // Accepting reports the skin and the set chosen (their rows); cancelling
-// reports nothing. The strip keeps its scroll offset and the list its
-// scroll position from one showing to the next; every showing frames the
-// skin and the set in use.
+// reports nothing. Every showing frames the skin and the set in use and
+// scrolls the least that brings them into view; otherwise the strip keeps
+// its scroll offset and the list its scroll position from one showing to
+// the next.
 //
 // Keys: Enter accepts, Escape cancels, Alt+F4 does nothing, as do all
 // others.
@@ -63,6 +65,11 @@ protected:
 
 private:
     ImageView* makeArrow(QRect geometry, SkinSlot picture);
+    // Puts column `first` (counted from 1; 0 with every column in view) at
+    // the left edge, each arrow shown while there is somewhere to go.
+    void showSkinsFrom(int first);
+    // Scrolls the least that shows the chosen column whole.
+    void showChosenSkin();
 
     QWidget* m_viewport;
     SkinStrip* m_strip;

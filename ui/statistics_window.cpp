@@ -4,10 +4,11 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyledItemDelegate>
 
 #include "model/dialog_rules.h"
+#include "platform/window_place.h"
 #include "ui/window_layout.h"
+#include "widgets/drop_down_box.h"
 #include "widgets/image_view.h"
 #include "widgets/skin_label.h"
 
@@ -15,18 +16,6 @@ namespace tavora {
 namespace {
 
 constexpr int kResultLeft = 8;
-
-// Rows of the dropped-down package box, as low as the caption font allows.
-class FixedRowHeight : public QStyledItemDelegate {
-public:
-    FixedRowHeight(int height, QObject* parent) : QStyledItemDelegate(parent), m_height(height) {}
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), m_height);
-    }
-
-private:
-    int m_height;
-};
 
 }  // namespace
 
@@ -46,13 +35,23 @@ StatisticsWindow::StatisticsWindow(DialogContext& context, QWidget* parent)
     white.setColor(QPalette::ButtonText, Qt::black);
     m_boxPanel->setPalette(white);
 
-    m_box = new QComboBox(m_boxPanel);
+    m_box = new DropDownBox(m_boxPanel);
     m_box->setGeometry(kStatisticsBox);
-    m_box->setEditable(false);
     m_box->setFont(captionFont());
     m_box->setPalette(white);
     m_box->setMaxVisibleItems(kStatisticsBoxVisibleItems);
-    m_box->setItemDelegate(new FixedRowHeight(kStatisticsBoxItemHeight, m_box));
+    m_box->setRowHeight(kStatisticsBoxItemHeight);
+    // The list drops below the box as the picture shows it, placed from
+    // where the program put this window.
+    m_box->setDropArea([this] { return kStatisticsBoxShown.translated(place().place()); });
+    auto takePictures = [this] {
+        const Appearance& look = m_context.appearance;
+        m_box->setScrollPictures(look.picture(SkinSlot::ScrollUp),
+                                 look.picture(SkinSlot::ScrollDown),
+                                 look.picture(SkinSlot::ScrollSlider));
+    };
+    takePictures();
+    connect(&context.appearance, &Appearance::skinChanged, this, takePictures);
     connect(m_box, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!m_filling && index >= 0) {
             showPackage(m_box->itemText(index));
@@ -88,6 +87,7 @@ int StatisticsWindow::run(const StatisticsList& statistics, const QString& packa
     m_box->setCurrentIndex(index);
     m_filling = false;
     showPackage(filter);
+    m_box->setMarkColour(m_context.appearance.frameColour());
     placeBesideMain(kStatisticsOffset);
     m_box->setFocus();
     return exec();
@@ -125,9 +125,12 @@ void StatisticsWindow::showPackage(const QString& packageName) {
         // Texts hang from the row's top edge, as they are measured.
         const int baseline = resultRow(static_cast<int>(i)).top() + metrics.ascent();
         const QString time = QString::number(m_shown[i].time);
-        painter.drawText(QPoint(kResultLeft, baseline), m_shown[i].playerName);
-        painter.drawText(QPoint(kStatisticsTimeRight - metrics.horizontalAdvance(time), baseline),
-                         time);
+        const int timeLeft = kStatisticsTimeRight - metrics.horizontalAdvance(time);
+        // A long name is shortened so that it ends before its time begins.
+        const QString name = metrics.elidedText(m_shown[i].playerName, Qt::ElideRight,
+                                                timeLeft - kStatisticsNameGap - kResultLeft);
+        painter.drawText(QPoint(kResultLeft, baseline), name);
+        painter.drawText(QPoint(timeLeft, baseline), time);
     }
     painter.end();
     m_results->setImage(std::move(canvas));

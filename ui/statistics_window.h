@@ -5,15 +5,17 @@
 #include "data/statistics_record.h"
 #include "ui/skin_dialog.h"
 
-class QComboBox;
-
 namespace tavora {
 
+class DropDownBox;
+
 // Shows the results of one finished package at a time, fastest first; a
-// drop-down box over the picture chooses the package. The box lists every
-// package name once, ignoring letter case; the results are those stored
-// under exactly the chosen name. The best fourteen show (the fifteenth row
-// lies just past the bottom edge); there is no scrolling.
+// drop-down box over the picture chooses the package; its list drops below
+// the box in the skin's colours. The box lists every package name once,
+// ignoring letter case; the results are those stored under exactly the
+// chosen name. The best fourteen show (the fifteenth row lies just past the
+// bottom edge); there is no scrolling. A name too long for its row is
+// shortened so that it ends before its time.
 //
 // Closed by its Close area, Enter or Escape.
 class StatisticsWindow : public SkinDialog {
@@ -36,7 +38,7 @@ public:
     static QRect resultRow(int i);
 
     // The controls by their roles, for tests.
-    QComboBox* packageBox() const { return m_box; }
+    DropDownBox* packageBox() const { return m_box; }
     QWidget* boxPanel() const { return m_boxPanel; }
     QWidget* dropDownArea() const { return m_dropDown; }
     QWidget* closeArea() const { return m_close; }
@@ -51,7 +53,7 @@ private:
     void showPackage(const QString& packageName);
 
     QWidget* m_boxPanel;
-    QComboBox* m_box;
+    DropDownBox* m_box;
     QWidget* m_dropDown;
     QWidget* m_close;
     ImageView* m_results;

@@ -75,8 +75,13 @@ inline constexpr QRect kStatisticsBoxPanel(45, 62, 156, 17);
 inline constexpr QRect kStatisticsBox(-3, -2, 178, 21);
 inline constexpr int kStatisticsBoxItemHeight = 13;
 inline constexpr int kStatisticsBoxVisibleItems = 20;
+// The box as the picture frames it: from the box's own left edge (the panel
+// hides its frame) over the arrow, as far past it as the box reaches past
+// the panel on the left. The package list drops straight below it, as wide.
+inline constexpr QRect kStatisticsBoxShown(42, 60, 208, 21);
 inline constexpr QRect kStatisticsResults(44, 104, 197, 225);
 inline constexpr int kStatisticsTimeRight = 180;  // times end here
+inline constexpr int kStatisticsNameGap = 6;      // least room between a name and its time
 inline constexpr int kStatisticsMaxRows = 15;
 
 // ---- About and congratulations windows ------------------------------------
@@ -108,5 +113,6 @@ inline constexpr QRect kPieceSetListBar(304, 320, 16, 141);
 inline constexpr QPoint kPieceSetPreviewAt(20, 6);  // below the row's top
 inline constexpr int kPieceSetNameTop = 24;         // below the row's top
 inline constexpr int kPieceSetNameWidth = 200;      // the name is centred in this
+inline constexpr int kPieceSetNameMargin = 4;       // kept free at either side of it
 
 }  // namespace tavora

@@ -35,7 +35,9 @@ void ImageView::mouseMoveEvent(QMouseEvent* event) {
 
 void ImageView::mouseReleaseEvent(QMouseEvent* event) {
     emit released(event);
-    if (rect().contains(event->position().toPoint())) {
+    // A click is the left button let go over the control; the other buttons
+    // only press and release.
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         emit clicked();
     }
 }

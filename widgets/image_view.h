@@ -16,9 +16,11 @@ public:
     const QImage& image() const { return m_image; }
 
 signals:
+    // Presses and releases of any button.
     void pressed(QMouseEvent* event);
     void moved(QMouseEvent* event);
     void released(QMouseEvent* event);
+    // The left button let go over the picture.
     void clicked();
     void doubleClicked(QMouseEvent* event);
 

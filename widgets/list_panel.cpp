@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "look/appearance.h"
@@ -36,8 +37,12 @@ protected:
     }
     void mouseDoubleClickEvent(QMouseEvent* event) override {
         m_panel.pressAt(event->position().toPoint().y() + offset);
-        emit m_panel.surfaceDoubleClicked();
+        // Any button selects, but only the left one double-clicks.
+        if (event->button() == Qt::LeftButton) {
+            emit m_panel.surfaceDoubleClicked();
+        }
     }
+    void wheelEvent(QWheelEvent* event) override { m_panel.turnWheel(event); }
 
 private:
     ListPanel& m_panel;
@@ -187,6 +192,18 @@ void ListPanel::select(int row) {
     emit selectionChanged(m_selected);
 }
 
+void ListPanel::scrollToShow(int row) {
+    if (m_barPanel->isHidden()) {
+        return;  // every row is in view
+    }
+    const int position = m_scrollBar->position();
+    if (row < position) {
+        m_scrollBar->setPosition(row);
+    } else if (row > position + m_layout.visibleRows - 1) {
+        m_scrollBar->setPosition(row - m_layout.visibleRows + 1);
+    }
+}
+
 bool ListPanel::selectNext() {
     if (m_selected >= m_count - 1) {
         return false;
@@ -251,6 +268,17 @@ void ListPanel::pressAt(int surfaceY) {
     if (row < m_count) {
         select(row);
     }
+}
+
+void ListPanel::turnWheel(QWheelEvent* event) {
+    // The wheel scrolls through the bar, so it goes no further than the bar
+    // does; with every row in view there is nothing to scroll.
+    if (m_barPanel->isHidden()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    m_scrollBar->turnWheel(event);
 }
 
 void ListPanel::showScrollPosition(int position) {

@@ -8,6 +8,7 @@
 #include <set>
 
 class QPainter;
+class QWheelEvent;
 class QWidget;
 
 namespace tavora {
@@ -49,7 +50,8 @@ ListPanelLayout pieceSetListLayout(QRect clip, QRect bar);
 //
 // The owning window sets the rows, shows the list from the top when it is
 // shown and passes its Up and Down keys on; the panel selects by mouse on its
-// own (any button) and reports every change of the selection.
+// own (any button) and reports every change of the selection. The mouse
+// wheel over the rows scrolls them a row a notch, as the bar would.
 class ListPanel : public QObject {
     Q_OBJECT
 public:
@@ -88,6 +90,8 @@ public:
     int selected() const { return m_selected; }
     // Moves the frame to `row`; rows outside the list are ignored.
     void select(int row);
+    // Scrolls the least that brings `row` wholly into view.
+    void scrollToShow(int row);
     // Down and Up: the selection moves by one row, and the list scrolls by at
     // most one row to follow it. False when there was nowhere to go.
     bool selectNext();
@@ -110,13 +114,15 @@ public:
 
 signals:
     void selectionChanged(int row);
-    // A double click anywhere on the surface, after the press selected.
+    // A double click of the left button anywhere on the surface, after the
+    // press selected.
     void surfaceDoubleClicked();
 
 private:
     friend class ListSurface;
     void paintSurface(QPainter& painter, QRect visible) const;
     void pressAt(int surfaceY);
+    void turnWheel(QWheelEvent* event);
     void showScrollPosition(int position);
     void updateRow(int row);
 

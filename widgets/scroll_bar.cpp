@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace tavora {
@@ -198,6 +199,16 @@ void ScrollBar::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         stopHolding();
     }
+}
+
+void ScrollBar::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    turnWheel(event);
+}
+
+void ScrollBar::turnWheel(const QWheelEvent* event) {
+    // A notch away from the user scrolls up, towards the first rows.
+    setPosition(m_position - m_wheel.take(event->angleDelta().y()));
 }
 
 // A bar hidden while a button is held never sees the release.

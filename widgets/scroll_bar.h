@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "widgets/wheel_notches.h"
+
 namespace tavora {
 
 // A vertical scroll bar drawn from three skin pictures on white: the up
@@ -19,7 +21,9 @@ namespace tavora {
 // The mouse: a button steps by the small change, but by no more than the
 // small-change maximum; a press on the track above or below the slider pages
 // by the large change; both repeat while the button is held (paging stops
-// once the slider reaches the pointer). The slider can be dragged.
+// once the slider reaches the pointer). The slider can be dragged. Each
+// notch of the mouse wheel moves the position by one, down for a turn
+// towards the user.
 class ScrollBar : public QWidget {
     Q_OBJECT
 public:
@@ -43,6 +47,10 @@ public:
     void setSmallChange(int change);
     void setSmallChangeMaximum(int change);
     void setPosition(int position);
+    // Moves the position by the whole notches the wheel has turned, as the
+    // wheel over the bar does; for the lists that pass on the wheel turned
+    // over them.
+    void turnWheel(const QWheelEvent* event);
 
     // Where the parts lie now, in the bar's own coordinates.
     QRect upButtonRect() const;
@@ -63,6 +71,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -91,6 +100,7 @@ private:
     int m_pointerY = 0;    // where the held press is, for paging
     int m_sliderGrab = 0;  // pointer offset inside the slider while dragging
     QTimer m_repeat;
+    WheelNotches m_wheel;
 };
 
 }  // namespace tavora

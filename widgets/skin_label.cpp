@@ -62,7 +62,9 @@ void SkinLabel::mouseMoveEvent(QMouseEvent* event) {
 
 void SkinLabel::mouseReleaseEvent(QMouseEvent* event) {
     emit released(event);
-    if (rect().contains(event->position().toPoint())) {
+    // A click is the left button let go over the control; the other buttons
+    // only press and release.
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         emit clicked();
     }
 }

@@ -20,9 +20,11 @@ public:
     void setAlignment(Qt::Alignment alignment);
 
 signals:
+    // Presses and releases of any button.
     void pressed(QMouseEvent* event);
     void moved(QMouseEvent* event);
     void released(QMouseEvent* event);
+    // The left button let go over the label.
     void clicked();
 
 protected:

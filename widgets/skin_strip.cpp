@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "widgets/skin_label.h"
@@ -12,9 +13,12 @@ namespace tavora {
 namespace {
 
 // Writes `text` centred in the column starting at x0, its top at y. The
-// left edge is rounded as the classic canvas did, towards zero.
-void writeCentred(QPainter& painter, int x0, int y, const QString& text) {
+// left edge is rounded as the classic canvas did, towards zero. A text too
+// wide for the column is shortened at its end, so its start stays readable.
+void writeCentred(QPainter& painter, int x0, int y, const QString& fullText) {
     const QFontMetrics metrics = painter.fontMetrics();
+    const QString text =
+        metrics.elidedText(fullText, Qt::ElideRight, kSkinColumnWidth - 2 * kSkinTextMargin);
     const int width = metrics.horizontalAdvance(text);
     const int left = x0 + (kSkinColumnWidth - width) / 2;
     painter.drawText(QRect(left, y, width + 1, metrics.height()),
@@ -107,6 +111,17 @@ void SkinStrip::mousePressEvent(QMouseEvent* event) {
     const int x = event->position().toPoint().x();
     if (x >= 0) {
         choose(columnAt(x));
+    }
+}
+
+void SkinStrip::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    // The strip runs sideways: a wheel turned down, like one tilted right,
+    // moves on to the later columns.
+    const QPoint delta = event->angleDelta();
+    const int notches = m_wheel.take(delta.y() != 0 ? delta.y() : delta.x());
+    if (notches != 0) {
+        emit wheelTurned(notches);
     }
 }
 

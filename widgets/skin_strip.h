@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "widgets/wheel_notches.h"
+
 namespace tavora {
 
 // What a column of the skin strip shows.
@@ -18,12 +20,14 @@ struct SkinColumn {
 
 // The skins of the settings window side by side, one 140-pixel column each:
 // the preview, the name and the author on white, and a one-pixel frame
-// around the chosen column. The strip is as wide as its columns (and at
+// around the chosen column. A name or author too wide for its column is
+// shortened at its end. The strip is as wide as its columns (and at
 // least as wide as the viewport it lies in), so every column can be shown
 // and chosen; the owner scrolls it by whole columns.
 //
 // A press of any mouse button on a column chooses it; a press right of the
-// last column changes nothing.
+// last column changes nothing. The mouse wheel is reported, for the owner to
+// scroll by.
 class SkinStrip : public QWidget {
     Q_OBJECT
 public:
@@ -51,15 +55,20 @@ public:
 
 signals:
     void chosenChanged(int column);
+    // Whole notches of the mouse wheel (or a sideways wheel) over the strip:
+    // positive towards the first columns, negative towards the last.
+    void wheelTurned(int notches);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     std::vector<SkinColumn> m_columns;
     int m_chosen = 0;
     QColor m_frameColour = Qt::black;
+    WheelNotches m_wheel;
 };
 
 }  // namespace tavora

@@ -25,6 +25,7 @@ inline constexpr QPoint kSkinPreviewAt(10, 5);  // in the column
 inline constexpr int kSkinNameTop = 105;
 inline constexpr int kSkinAuthorTop = 118;
 inline constexpr int kSkinAuthorMaxLength = 20;
+inline constexpr int kSkinTextMargin = 4;  // kept free at either side of a column's texts
 // A column's frame, right and bottom edges exclusive.
 inline constexpr int kSkinFrameLeft = 1;
 inline constexpr int kSkinFrameTop = 2;

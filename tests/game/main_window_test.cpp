@@ -135,5 +135,36 @@ TEST(MainWindow, ButtonsReportTheirClicks) {
     EXPECT_EQ(menu.at(1).at(0).toInt(), 2);
 }
 
+// A right-click on the close button ended the game: only the left button
+// clicks; the title strip still takes any button.
+TEST(MainWindow, OnlyTheLeftButtonClicksButTheTitleStripTakesAnyButton) {
+    MainWindow window;
+    window.show();
+    QSignalSpy help(&window, &MainWindow::helpRequested);
+    QSignalSpy minimise(&window, &MainWindow::minimiseRequested);
+    QSignalSpy close(&window, &MainWindow::closeRequested);
+    QSignalSpy menu(&window, &MainWindow::menuStripClicked);
+    QSignalSpy dragStarted(&window, &MainWindow::titleDragStarted);
+    auto click = [&](QPoint at, Qt::MouseButton button) {
+        QWidget* target = window.childAt(at);
+        ASSERT_NE(target, nullptr);
+        const QPoint local = target->mapFrom(&window, at);
+        sendMouse(target, QEvent::MouseButtonPress, local, button, button);
+        sendMouse(target, QEvent::MouseButtonRelease, local, button, Qt::NoButton);
+    };
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        for (const QPoint at :
+             {QPoint(820, 8), QPoint(850, 8), QPoint(875, 10), QPoint(50, 40), QPoint(110, 40)}) {
+            click(at, button);
+        }
+        click(QPoint(100, 10), button);
+    }
+    EXPECT_EQ(help.count(), 0);
+    EXPECT_EQ(minimise.count(), 0);
+    EXPECT_EQ(close.count(), 0);
+    EXPECT_EQ(menu.count(), 0);
+    EXPECT_EQ(dragStarted.count(), 2);
+}
+
 }  // namespace
 }  // namespace tavora

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QTest>
 
 #include "game/piece_window.h"
@@ -12,6 +11,7 @@
 #include "ui/menu_window.h"
 #include "ui/statistics_window.h"
 #include "widgets/list_panel.h"
+#include "widgets/drop_down_box.h"
 
 namespace tavora {
 namespace {

@@ -93,6 +93,24 @@ TEST_F(ContinueTest, ADoubleClickBelowTheLastRowContinuesTheSelectedPlayer) {
     EXPECT_EQ(state.game.currentPackageName, QStringLiteral("Drugi"));
 }
 
+TEST_F(ContinueTest, OnlyTheLeftButtonConfirmsOrCancelsButAnyButtonSelects) {
+    open([](ContinueWindow& window) {
+        QWidget* surface = window.playerList().surface();
+        const QPoint secondRow(30, 2 + 16 + 4);
+        sendMouse(surface, QEvent::MouseButtonPress, secondRow, Qt::RightButton);
+        sendMouse(surface, QEvent::MouseButtonRelease, secondRow, Qt::RightButton);
+        sendMouse(surface, QEvent::MouseButtonDblClick, secondRow, Qt::RightButton);
+        EXPECT_EQ(window.playerList().selected(), 1);
+        for (QWidget* area : {window.confirmArea(), window.cancelArea()}) {
+            click(area, area->rect().center(), Qt::RightButton);
+            click(area, area->rect().center(), Qt::MiddleButton);
+        }
+        EXPECT_TRUE(window.isVisible());
+        click(window.cancelArea());
+    });
+    expectOlaStillPlaying();
+}
+
 TEST_F(ContinueTest, UnsavedProgressIsWrittenEvenWhenThePackageIsGone) {
     state.game.playersDirty = true;
     messages.onShow = [this](const RecordingMessages::Shown&) {

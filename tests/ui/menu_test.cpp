@@ -130,6 +130,23 @@ TEST_F(MenuWindowTest, ChoosingAnEntryClosesTheMenuAndReportsIt) {
     EXPECT_EQ(chosen[1][0].value<MenuEntry>(), MenuEntry::Polish);
 }
 
+// A right-click on Close ended the game, on Statistics opened them.
+TEST_F(MenuWindowTest, OnlyTheLeftButtonChoosesAnEntry) {
+    QSignalSpy chosen(&menu, &MenuWindow::entryChosen);
+    for (const MenuPage page : {MenuPage::Game, MenuPage::Help}) {
+        menu.showMenu(page, main);
+        for (int e = 1; e <= kMenuEntryCount; ++e) {
+            SkinLabel* entry = menu.entry(static_cast<MenuEntry>(e));
+            if (entry->isVisibleTo(&menu)) {
+                click(entry, QPoint(5, 5), Qt::RightButton);
+                click(entry, QPoint(5, 5), Qt::MiddleButton);
+            }
+        }
+        EXPECT_TRUE(menu.isVisible());
+    }
+    EXPECT_EQ(chosen.size(), 0);
+}
+
 TEST_F(MenuWindowTest, AClickOnAPageBackgroundOnlyClosesTheMenu) {
     QSignalSpy chosen(&menu, &MenuWindow::entryChosen);
     for (const MenuPage page : {MenuPage::Game, MenuPage::Help}) {

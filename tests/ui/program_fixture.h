@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <memory>
 
 #include "game/main_window.h"
@@ -30,6 +31,15 @@ inline void sendMouse(QWidget* target, QEvent::Type type, QPoint local,
     const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : button;
     QMouseEvent event(type, QPointF(local), target->mapToGlobal(QPointF(local)), changed, held,
                       Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+// A turn of the mouse wheel over `local`: 120 is one notch away from the
+// user (up), -120 one towards the user; `sideways` for a tilting wheel.
+inline void turnWheel(QWidget* target, int delta, QPoint local = QPoint(5, 5), int sideways = 0) {
+    QWheelEvent event(QPointF(local), target->mapToGlobal(QPointF(local)), QPoint(),
+                      QPoint(sideways, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
     QApplication::sendEvent(target, &event);
 }
 

@@ -217,16 +217,104 @@ TEST_F(SettingsWindowTest, TheArrowsShowOnlyWhileAColumnLiesOutOfView) {
         EXPECT_TRUE(window.rightArrow()->isVisible());
         EXPECT_FALSE(window.leftArrow()->isVisible());
 
-        // Scrolled away when the window closes.
+        // Scrolled away from the skin and set in use when the window closes:
+        // they come back into view when it opens again.
         click(window.rightArrow());
         window.pieceSetList().scrollBar()->setPosition(2);
         click(window.cancelArea());
     });
     openSettings([](SettingsWindow& window) {
-        EXPECT_EQ(window.skinStrip().x(), -140);
-        EXPECT_FALSE(window.rightArrow()->isVisible());
+        EXPECT_EQ(window.skinStrip().x(), 0);
+        EXPECT_EQ(window.firstVisibleSkin(), 1);
+        EXPECT_TRUE(window.rightArrow()->isVisible());
+        EXPECT_FALSE(window.leftArrow()->isVisible());
+        EXPECT_EQ(window.pieceSetList().scrollOffset(), 0);
+        sendKey(&window, Qt::Key_Escape);
+    });
+}
+
+TEST_F(SettingsWindowTest, TheSkinAndSetInUseAreScrolledIntoViewWhenTheWindowOpens) {
+    addSkins(5);  // six columns, six rows
+    addPieceSets(5);
+    start();
+    openSettings([](SettingsWindow& window) {
+        for (int i = 0; i < 3; ++i) {
+            click(window.rightArrow());
+        }
+        pressStrip(window, 5 * 140 + 20);
+        window.pieceSetList().scrollBar()->setPosition(3);
+        pressList(window, 2 * 45 + 20);
+        sendKey(&window, Qt::Key_Return);
+    });
+    ASSERT_EQ(state.appearance.skinIndex, 5);
+    ASSERT_EQ(state.appearance.pieceSetIndex, 5);
+    openSettings([](SettingsWindow& window) {
+        // Still in view: nothing moves.
+        EXPECT_EQ(window.firstVisibleSkin(), 4);
+        EXPECT_EQ(window.pieceSetList().scrollBar()->position(), 3);
+        // Scrolled away to the start.
+        for (int i = 0; i < 3; ++i) {
+            click(window.leftArrow());
+        }
+        window.pieceSetList().scrollBar()->setPosition(0);
+        sendKey(&window, Qt::Key_Escape);
+    });
+    openSettings([](SettingsWindow& window) {
+        // The least scrolling that shows column 5 and row 5 whole, with the
+        // arrows as they would be after it.
+        EXPECT_EQ(window.firstVisibleSkin(), 4);
+        EXPECT_EQ(window.skinStrip().x(), -3 * 140);
         EXPECT_TRUE(window.leftArrow()->isVisible());
-        EXPECT_EQ(window.pieceSetList().scrollOffset(), 2 * 45);
+        EXPECT_FALSE(window.rightArrow()->isVisible());
+        EXPECT_EQ(window.pieceSetList().scrollBar()->position(), 3);
+        EXPECT_EQ(window.pieceSetList().scrollOffset(), 3 * 45);
+        EXPECT_TRUE(near(viewportShot(window).pixel(2 * 140 + 70, 2), kBlack));  // the frame
+        // The arrows go on from there.
+        click(window.leftArrow());
+        EXPECT_EQ(window.firstVisibleSkin(), 3);
+        EXPECT_TRUE(window.rightArrow()->isVisible());
+        sendKey(&window, Qt::Key_Escape);
+    });
+}
+
+TEST_F(SettingsWindowTest, EachWheelNotchMovesTheStripOneColumnAsFarAsTheArrowsGo) {
+    addSkins(4);  // five columns: two out of view
+    addPieceSets(4);
+    start();
+    openSettings([](SettingsWindow& window) {
+        SkinStrip& strip = window.skinStrip();
+        turnWheel(&strip, -120);
+        EXPECT_EQ(window.firstVisibleSkin(), 2);
+        EXPECT_EQ(strip.x(), -140);
+        EXPECT_TRUE(window.leftArrow()->isVisible());
+        EXPECT_TRUE(window.rightArrow()->isVisible());
+        turnWheel(&strip, -120 * 3);  // one column further is the end
+        EXPECT_EQ(window.firstVisibleSkin(), 3);
+        EXPECT_EQ(strip.x(), -280);
+        EXPECT_FALSE(window.rightArrow()->isVisible());
+        turnWheel(&strip, 120, QPoint(5, 5));
+        EXPECT_EQ(window.firstVisibleSkin(), 2);
+        turnWheel(&strip, 0, QPoint(5, 5), 120);  // a wheel tilted left
+        EXPECT_EQ(window.firstVisibleSkin(), 1);
+        EXPECT_EQ(strip.x(), 0);
+        EXPECT_FALSE(window.leftArrow()->isVisible());
+        EXPECT_TRUE(window.rightArrow()->isVisible());
+        EXPECT_EQ(strip.chosen(), 0);  // the wheel scrolls, it does not choose
+
+        // The piece sets scroll a row a notch.
+        turnWheel(window.pieceSetList().surface(), -120);
+        EXPECT_EQ(window.pieceSetList().scrollOffset(), 45);
+        sendKey(&window, Qt::Key_Escape);
+    });
+}
+
+TEST_F(SettingsWindowTest, TheWheelLeavesAStripWithoutArrowsWhereItIs) {
+    addSkins(2);
+    start();
+    openSettings([](SettingsWindow& window) {
+        turnWheel(&window.skinStrip(), -120);
+        EXPECT_EQ(window.skinStrip().x(), 0);
+        EXPECT_FALSE(window.leftArrow()->isVisible());
         sendKey(&window, Qt::Key_Escape);
     });
 }
@@ -273,6 +361,56 @@ TEST_F(SettingsWindowTest, PressesPastTheLastColumnOrRowLeaveTheFrameAndCancelKe
         EXPECT_TRUE(window.pieceSetList().isFramed(0));
         EXPECT_FALSE(window.pieceSetList().isFramed(1));
         EXPECT_TRUE(near(stripShot(window).pixel(skinFrameTop(1)), kWhiteRgb));
+        sendKey(&window, Qt::Key_Escape);
+    });
+}
+
+// A long name or author was centred past both edges of its column and cut
+// at both ends; it is shortened at its end instead, inside the frame.
+TEST_F(SettingsWindowTest, ALongSkinNameAndAuthorEndInsideTheirColumn) {
+    const QByteArray wide(40, 'M');
+    addSkin("long.skn",
+            {{"about.txt", "Name=" + wide + "\r\nAutor=" + wide + "\r\nKolor=clBlack"}});
+    start();
+    openSettings([](SettingsWindow& window) {
+        const QImage strip = stripShot(window);
+        for (const int top : {105, 118}) {
+            int leftmost = strip.width();
+            int rightmost = -1;
+            for (int y = top; y < top + 13; ++y) {
+                for (int x = 140; x < 280; ++x) {
+                    if (qGray(strip.pixel(x, y)) < 160) {
+                        leftmost = std::min(leftmost, x);
+                        rightmost = std::max(rightmost, x);
+                    }
+                }
+            }
+            EXPECT_GE(leftmost, 140 + 3) << top;
+            EXPECT_LE(leftmost, 140 + 8) << top;
+            EXPECT_LE(rightmost, 280 - 4) << top;
+        }
+        sendKey(&window, Qt::Key_Escape);
+    });
+}
+
+TEST_F(SettingsWindowTest, ALongPieceSetNameEndsInsideItsFrame) {
+    addPieceSet("long.puz", QString(40, 'M'), kRed, kBlue);
+    start();
+    openSettings([](SettingsWindow& window) {
+        const QImage list = listShot(window);
+        int leftmost = list.width();
+        int rightmost = -1;
+        for (int y = 45 + 24; y < 45 + 24 + 13; ++y) {
+            for (int x = 0; x < list.width(); ++x) {
+                if (qGray(list.pixel(x, y)) < 160) {
+                    leftmost = std::min(leftmost, x);
+                    rightmost = std::max(rightmost, x);
+                }
+            }
+        }
+        EXPECT_GE(leftmost, 3);
+        EXPECT_LE(leftmost, 8);
+        EXPECT_LE(rightmost, 200 - 4);
         sendKey(&window, Qt::Key_Escape);
     });
 }
@@ -372,6 +510,32 @@ TEST_F(SettingsWindowTest, AnAcceptedSkinRepaintsTheWindowsAndFramesInItsColourN
         // A frame moved now is drawn in the same colour.
         pressStrip(window, 10);
         EXPECT_TRUE(near(stripShot(window).pixel(skinFrameTop(0)), red));
+        sendKey(&window, Qt::Key_Escape);
+    });
+}
+
+TEST_F(SettingsWindowTest, AfterAFallbackTheBuiltInSkinIsFramedInView) {
+    addSkins(3);
+    const QByteArray picture = test::plainJpeg(16, 16, kRed);
+    addSkin("x.skn", {{"about.txt", "Name=Broken\r\nKolor=clRed"},
+                      {"oknoglowne.jpg", picture.left(picture.size() / 2)}});
+    start();
+    openSettings([](SettingsWindow& window) {
+        click(window.rightArrow());
+        click(window.rightArrow());
+        pressStrip(window, 4 * 140 + 20);
+        EXPECT_EQ(window.skinStrip().chosen(), 4);
+        click(window.acceptArea());
+    });
+    EXPECT_EQ(messages.texts(), QStringList({"Skórka Broken zawiera błędy.\rSprawdź tę skórkę."}));
+    EXPECT_EQ(state.appearance.skinIndex, 0);
+    openSettings([](SettingsWindow& window) {
+        EXPECT_EQ(window.skinStrip().chosen(), 0);
+        EXPECT_EQ(window.skinStrip().x(), 0);
+        EXPECT_EQ(window.firstVisibleSkin(), 1);
+        EXPECT_FALSE(window.leftArrow()->isVisible());
+        EXPECT_TRUE(window.rightArrow()->isVisible());
+        EXPECT_TRUE(near(viewportShot(window).pixel(skinFrameTop(0)), kBlack));
         sendKey(&window, Qt::Key_Escape);
     });
 }

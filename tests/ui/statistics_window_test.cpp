@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
-#include <QComboBox>
+#include <QApplication>
+#include <QFontMetrics>
 
 #include "game/piece_window.h"
 #include "platform/window_place.h"
@@ -9,6 +9,8 @@
 #include "ui/menu_window.h"
 #include "ui/statistics_window.h"
 #include "ui/window_layout.h"
+#include "widgets/drop_down_box.h"
+#include "widgets/scroll_bar.h"
 
 namespace tavora {
 namespace {
@@ -128,19 +130,107 @@ TEST_F(StatisticsTest, TimesEndAtTheSameRightEdgeAndAtMostFifteenRowsAreDrawn) {
     });
 }
 
+// A long name ran on under the time ("...Brzęczyszczykiewic12Wiś").
+TEST_F(StatisticsTest, ALongNameEndsBeforeItsTime) {
+    add("Zestaw A", "Ala", 12);
+    add("Zestaw A", "Grzegorz Brzęczyszczykiewicz z Chrząszczyżewoszyc", 12);
+    open([](StatisticsWindow& window) {
+        EXPECT_EQ(namesOf(window.shownResults()).size(), 2);
+        const QImage results = window.resultsSurface()->grab().toImage();
+        const QRect shortRow = StatisticsWindow::resultRow(0);
+        const QRect longRow = StatisticsWindow::resultRow(1);
+        const int timeLeft = 180 - QFontMetrics(captionFont()).horizontalAdvance("12");
+        // From a little before the time on, both rows look the same: the time
+        // alone, however long the name.
+        int differing = 0;
+        for (int y = 0; y < shortRow.height(); ++y) {
+            for (int x = timeLeft - 3; x < results.width(); ++x) {
+                differing +=
+                    results.pixel(x, longRow.top() + y) != results.pixel(x, shortRow.top() + y);
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        // The name still fills the room it has.
+        int rightmost = -1;
+        for (int y = longRow.top(); y <= longRow.bottom(); ++y) {
+            for (int x = 0; x < timeLeft - 3; ++x) {
+                if (qGray(results.pixel(x, y)) < 128) {
+                    rightmost = std::max(rightmost, x);
+                }
+            }
+        }
+        EXPECT_GT(rightmost, timeLeft - 20);
+        click(window.closeArea());
+    });
+}
+
 TEST_F(StatisticsTest, TheArrowAreaDropsTheBoxDownOnlyWithMoreThanOnePackage) {
     add("Zestaw A", "Ola", 40);
     add("zestaw a", "Ewa", 10);
     open([this](StatisticsWindow& window) {
         click(window.dropDownArea());
-        EXPECT_FALSE(window.packageBox()->view()->isVisible());
+        EXPECT_FALSE(window.packageBox()->isListShown());
         add("Zestaw B", "Jan", 1);
         sendKey(&window, Qt::Key_Escape);
     });
     open([](StatisticsWindow& window) {
         click(window.dropDownArea());
-        EXPECT_TRUE(window.packageBox()->view()->isVisible());
+        EXPECT_TRUE(window.packageBox()->isListShown());
         window.packageBox()->hidePopup();
+        click(window.closeArea());
+    });
+}
+
+// The system's own list could open upwards over the title strip, wider than
+// the box, with the system's highlight colour.
+TEST_F(StatisticsTest, ThePackageListDropsBelowTheBoxAsWideAsItInTheSkinsColours) {
+    for (int i = 1; i <= 25; ++i) {
+        add(QStringLiteral("Zestaw %1").arg(i).toUtf8().constData(), "Ola", i);
+    }
+    open([](StatisticsWindow& window) {
+        window.packageBox()->setCurrentIndex(12);
+        click(window.dropDownArea());
+        QWidget* list = QApplication::activePopupWidget();
+        EXPECT_NE(list, nullptr);
+        if (list == nullptr) {
+            click(window.closeArea());
+            return;
+        }
+        // Below the box, from its left edge to past its arrow, twenty rows of
+        // 13 in a one-pixel outline.
+        EXPECT_EQ(list->geometry(),
+                  QRect(window.place().place() + QPoint(42, 60 + 21), QSize(208, 20 * 13 + 2)));
+
+        // White, black and the greys between; the marked row (the current
+        // one) framed in the skin's frame colour, black for the built-in skin.
+        const QImage shot = list->grab().toImage();
+        int coloured = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width() - 17; ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                coloured += c.red() != c.green() || c.green() != c.blue();
+            }
+        }
+        EXPECT_EQ(coloured, 0);
+        EXPECT_EQ(shot.pixel(1, 1), qRgb(255, 255, 255));
+        EXPECT_EQ(shot.pixel(60, 1 + 12 * 13), qRgb(0, 0, 0));
+
+        // A notch of the wheel scrolls one row.
+        auto* bar = list->findChild<ScrollBar*>();
+        EXPECT_NE(bar, nullptr);
+        if (bar != nullptr) {
+            turnWheel(list, -120, QPoint(50, 50));
+            EXPECT_EQ(bar->position(), 1);
+        }
+
+        // The left button chooses the row under the mouse.
+        const QPoint row(50, 1 + 3 * 13 + 6);
+        sendMouse(list, QEvent::MouseMove, row);
+        sendMouse(list, QEvent::MouseButtonPress, row);
+        sendMouse(list, QEvent::MouseButtonRelease, row);
+        EXPECT_EQ(window.filter(), QStringLiteral("Zestaw 5"));
+        EXPECT_FALSE(list->isVisible());
+        list->hide();
         click(window.closeArea());
     });
 }

@@ -194,6 +194,37 @@ TEST_F(ListPanelTest, EveryRowOfALongListIsPaintedAndReachable) {
     EXPECT_EQ(shot().pixel(1, lastRowTop + 1), qRgb(0, 0, 0));
 }
 
+TEST_F(ListPanelTest, EachWheelNotchOverTheRowsOrTheBarScrollsOneRow) {
+    show(20);
+    panel.select(3);
+    ScrollBar& bar = *panel.scrollBar();
+    turnWheel(panel.surface(), -120);
+    EXPECT_EQ(bar.position(), 1);
+    EXPECT_EQ(panel.scrollOffset(), 16);
+    turnWheel(panel.surface(), -240);  // two notches at once
+    EXPECT_EQ(bar.position(), 3);
+    turnWheel(&bar, -120);
+    EXPECT_EQ(bar.position(), 4);
+    turnWheel(panel.surface(), -120 * 10);  // no further than the bar goes
+    EXPECT_EQ(bar.position(), 6);
+    turnWheel(panel.surface(), 120);
+    EXPECT_EQ(bar.position(), 5);
+    // A touchpad's small turns add up to a notch.
+    turnWheel(panel.surface(), 60);
+    EXPECT_EQ(bar.position(), 5);
+    turnWheel(panel.surface(), 60);
+    EXPECT_EQ(bar.position(), 4);
+    EXPECT_EQ(panel.selected(), 3);  // the wheel scrolls, it does not select
+}
+
+TEST_F(ListPanelTest, TheWheelDoesNothingWhenEveryRowIsInView) {
+    show(40);
+    show(5);  // the bar of the longer list is hidden, not gone
+    turnWheel(panel.surface(), -120);
+    EXPECT_EQ(panel.scrollBar()->position(), 0);
+    EXPECT_EQ(panel.scrollOffset(), 0);
+}
+
 TEST(PieceSetListPanel, HitsFramesAndScrollsByItsOwnRows) {
     Appearance appearance(QStringLiteral("pl"));
     QWidget window;
@@ -223,6 +254,9 @@ TEST(PieceSetListPanel, HitsFramesAndScrollsByItsOwnRows) {
     EXPECT_EQ(panel.scrollOffset(), 90);
     sendMouse(panel.surface(), QEvent::MouseButtonPress, QPoint(50, 10));
     EXPECT_EQ(panel.selected(), 2);
+
+    turnWheel(panel.surface(), 120);
+    EXPECT_EQ(panel.scrollOffset(), 45);
 }
 
 }  // namespace
