@@ -4,7 +4,7 @@
 
 #include "data/board.h"
 #include "data/field_cipher.h"
-#include "data/list_files.h"
+#include "data/folder_listing.h"
 #include "data/xml_document.h"
 
 namespace tavora {

@@ -5,15 +5,15 @@
 namespace tavora {
 namespace {
 
-const ListFileLayout kLayout{QStringLiteral("Gracze"), QStringLiteral("Gracz"),
-                             QStringLiteral("players")};
+const RecordFileLayout kLayout{QStringLiteral("Gracze"), QStringLiteral("Gracz"),
+                               QStringLiteral("players")};
 const QString kName = QStringLiteral("Name");
 const QString kPackage = QStringLiteral("Zestaw");
 const QString kBoard = QStringLiteral("Plansza");
 const QString kTime = QStringLiteral("Czas");
 const QString kDate = QStringLiteral("Date");
 
-ListRecordWriter recordWriter(const StoredPlayers& file) {
+RecordWriter recordWriter(const StoredPlayers& file) {
     return [&file](XmlNode& element, size_t i) {
         const StoredPlayer& player = file.players[i];
         addValue(element, kName, player.name);
@@ -26,9 +26,10 @@ ListRecordWriter recordWriter(const StoredPlayers& file) {
 
 }  // namespace
 
-ListFileRead readStoredPlayers(const QString& path, StoredPlayers& into, ListFileReading reading) {
+RecordFileRead readStoredPlayers(const QString& path, StoredPlayers& into,
+                                 RecordFileReading reading) {
     into = StoredPlayers{};
-    return readListFile(
+    return readRecordFile(
         path, kLayout, into.last,
         [&into](StoredValueReader& reader, const XmlNode& element) {
             const bool everything = reader.readsEverything();
@@ -56,11 +57,12 @@ ListFileRead readStoredPlayers(const QString& path, StoredPlayers& into, ListFil
 }
 
 QByteArray storedPlayersBytes(const StoredPlayers& file) {
-    return listFileBytes(kLayout, file.players.size(), file.last, recordWriter(file));
+    return recordFileBytes(kLayout, file.players.size(), file.last, recordWriter(file));
 }
 
 bool writeStoredPlayers(const QString& path, const StoredPlayers& file, QString* error) {
-    return writeListFile(path, kLayout, file.players.size(), file.last, recordWriter(file), error);
+    return writeRecordFile(path, kLayout, file.players.size(), file.last, recordWriter(file),
+                           error);
 }
 
 StoredPlayer storedPlayer(const PlayerRecord& player, const QString& shortDateFormat) {
@@ -74,9 +76,9 @@ PlayerRecord playerRecord(const StoredPlayer& stored, const QString& shortDateFo
             dates.dayStart(stored.date)};
 }
 
-ListFileRead readPlayers(const QString& path, PlayersList& into, const QString& shortDateFormat) {
+RecordFileRead readPlayers(const QString& path, PlayersList& into, const QString& shortDateFormat) {
     StoredPlayers stored;
-    const ListFileRead result = readStoredPlayers(path, stored);
+    const RecordFileRead result = readStoredPlayers(path, stored);
     into.clear();
     into.reserve(stored.players.size());
     StoredDateReader dates(shortDateFormat);
@@ -96,14 +98,6 @@ bool writePlayers(const QString& path, const PlayersList& players, const QString
     }
     stored.last = storedDateText(today, shortDateFormat);
     return writeStoredPlayers(path, stored, error);
-}
-
-bool removePlayer(PlayersList& players, qsizetype index) {
-    if (index < 0 || static_cast<size_t>(index) >= players.size()) {
-        return false;
-    }
-    players.erase(players.begin() + index);
-    return true;
 }
 
 }  // namespace tavora

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/list_file.h"
 #include "data/player_record.h"
+#include "data/record_file.h"
 
 // The players file, "Gracze.dat": every player who has started a package and
 // not finished it, with the point reached. UTF-16LE XML, every value
@@ -41,8 +41,8 @@ struct StoredPlayers {
 // follow than the number says. Reading everything (for the tools) keeps
 // every record, each read whole; a value that cannot be read is then empty
 // or 0 and listed in the result's `unreadable`.
-ListFileRead readStoredPlayers(const QString& path, StoredPlayers& into,
-                               ListFileReading reading = ListFileReading::AsTheGame);
+RecordFileRead readStoredPlayers(const QString& path, StoredPlayers& into,
+                                 RecordFileReading reading = RecordFileReading::AsTheGame);
 
 // Writes the file (atomically: on failure the old file stays as it was).
 // The program and the data tool both write through this, so the same
@@ -60,14 +60,10 @@ PlayerRecord playerRecord(const StoredPlayer& stored, const QString& shortDateFo
 // (see readStoredPlayers); empty when the file is missing. Dates are read
 // leniently (see readStoredDate) and one that cannot be read never stops
 // the reading.
-ListFileRead readPlayers(const QString& path, PlayersList& into, const QString& shortDateFormat);
+RecordFileRead readPlayers(const QString& path, PlayersList& into, const QString& shortDateFormat);
 
 // Writes the list, dates in the given format, `today` as the day written.
 bool writePlayers(const QString& path, const PlayersList& players, const QString& shortDateFormat,
                   QDate today, QString* error = nullptr);
-
-// Removes the player at the index; the later ones move up. False (and
-// nothing changed) when the index is out of range.
-bool removePlayer(PlayersList& players, qsizetype index);
 
 }  // namespace tavora

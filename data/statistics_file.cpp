@@ -5,14 +5,14 @@
 namespace tavora {
 namespace {
 
-const ListFileLayout kLayout{QStringLiteral("Statystyka"), QStringLiteral("Wpis"),
-                             QStringLiteral("entries")};
+const RecordFileLayout kLayout{QStringLiteral("Statystyka"), QStringLiteral("Wpis"),
+                               QStringLiteral("entries")};
 const QString kPackage = QStringLiteral("Zestaw");
 const QString kPlayer = QStringLiteral("Gracz");
 const QString kTime = QStringLiteral("Czas");
 const QString kDate = QStringLiteral("Date");
 
-ListRecordWriter recordWriter(const StoredStatistics& file) {
+RecordWriter recordWriter(const StoredStatistics& file) {
     return [&file](XmlNode& element, size_t i) {
         const StoredStatisticsEntry& entry = file.entries[i];
         addValue(element, kPackage, entry.packageName);
@@ -24,10 +24,10 @@ ListRecordWriter recordWriter(const StoredStatistics& file) {
 
 }  // namespace
 
-ListFileRead readStoredStatistics(const QString& path, StoredStatistics& into,
-                                  ListFileReading reading) {
+RecordFileRead readStoredStatistics(const QString& path, StoredStatistics& into,
+                                    RecordFileReading reading) {
     into = StoredStatistics{};
-    return readListFile(
+    return readRecordFile(
         path, kLayout, into.last,
         [&into](StoredValueReader& reader, const XmlNode& element) {
             const bool everything = reader.readsEverything();
@@ -48,11 +48,12 @@ ListFileRead readStoredStatistics(const QString& path, StoredStatistics& into,
 }
 
 QByteArray storedStatisticsBytes(const StoredStatistics& file) {
-    return listFileBytes(kLayout, file.entries.size(), file.last, recordWriter(file));
+    return recordFileBytes(kLayout, file.entries.size(), file.last, recordWriter(file));
 }
 
 bool writeStoredStatistics(const QString& path, const StoredStatistics& file, QString* error) {
-    return writeListFile(path, kLayout, file.entries.size(), file.last, recordWriter(file), error);
+    return writeRecordFile(path, kLayout, file.entries.size(), file.last, recordWriter(file),
+                           error);
 }
 
 StoredStatisticsEntry storedStatisticsEntry(const StatisticsRecord& entry,
@@ -67,10 +68,10 @@ StatisticsRecord statisticsRecord(const StoredStatisticsEntry& stored,
     return {stored.packageName, stored.playerName, stored.time, dates.dayStart(stored.date)};
 }
 
-ListFileRead readStatistics(const QString& path, StatisticsList& into,
-                            const QString& shortDateFormat) {
+RecordFileRead readStatistics(const QString& path, StatisticsList& into,
+                              const QString& shortDateFormat) {
     StoredStatistics stored;
-    const ListFileRead result = readStoredStatistics(path, stored);
+    const RecordFileRead result = readStoredStatistics(path, stored);
     into.clear();
     into.reserve(stored.entries.size());
     StoredDateReader dates(shortDateFormat);

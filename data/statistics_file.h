@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/list_file.h"
+#include "data/record_file.h"
 #include "data/statistics_record.h"
 
 // The statistics file, "Stat.dat": every package a player has finished,
@@ -34,8 +34,8 @@ struct StoredStatistics {
 // and no further than the entries present; the failing entry stays when it
 // names a package or a player. Reading everything keeps every entry, as
 // for the players file.
-ListFileRead readStoredStatistics(const QString& path, StoredStatistics& into,
-                                  ListFileReading reading = ListFileReading::AsTheGame);
+RecordFileRead readStoredStatistics(const QString& path, StoredStatistics& into,
+                                    RecordFileReading reading = RecordFileReading::AsTheGame);
 
 // Writes the file atomically; the program and the data tool share it.
 bool writeStoredStatistics(const QString& path, const StoredStatistics& file,
@@ -49,8 +49,8 @@ StatisticsRecord statisticsRecord(const StoredStatisticsEntry& stored,
 
 // The statistics list from the file; `into` is replaced by what could be
 // read, empty when the file is missing. Dates never stop the reading.
-ListFileRead readStatistics(const QString& path, StatisticsList& into,
-                            const QString& shortDateFormat);
+RecordFileRead readStatistics(const QString& path, StatisticsList& into,
+                              const QString& shortDateFormat);
 
 bool writeStatistics(const QString& path, const StatisticsList& entries,
                      const QString& shortDateFormat, QDate today, QString* error = nullptr);

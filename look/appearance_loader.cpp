@@ -76,7 +76,7 @@ void AppearanceLoader::loadSkin(SkinLoadMode mode) {
         return;
     }
 
-    look.skinColor = row.kolor;
+    look.skinColour = row.colour;
     settings.skinName = row.name;
     const SkinSlots which =
         mode == SkinLoadMode::LanguageOnly ? SkinSlots::LanguageOnly : SkinSlots::All;
@@ -88,7 +88,7 @@ void AppearanceLoader::loadSkin(SkinLoadMode mode) {
         loadBuiltInSkin();
         return;
     }
-    m_appearance.setSkin(std::move(*pictures), frameColour(row.kolor, QGuiApplication::palette()));
+    m_appearance.setSkin(std::move(*pictures), frameColour(row.colour, QGuiApplication::palette()));
 }
 
 // The whole built-in skin, in every mode: after a fault nothing of the faulty
@@ -96,10 +96,10 @@ void AppearanceLoader::loadSkin(SkinLoadMode mode) {
 void AppearanceLoader::loadBuiltInSkin() {
     AppearanceState& look = m_state.appearance;
     look.skinIndex = 0;
-    look.skinColor = SkinColour{0};
+    look.skinColour = SkinColour{0};
     m_state.settings.skinName = QString::fromLatin1(kDefaultSkin);
     m_appearance.setSkin(builtinSkinPictures(m_state.settings.languageCode),
-                         frameColour(look.skinColor, QGuiApplication::palette()));
+                         frameColour(look.skinColour, QGuiApplication::palette()));
 }
 
 void AppearanceLoader::loadPieceSet() {

@@ -28,7 +28,7 @@ public:
     // words, of the skin in use, in the current language. An archive that
     // cannot be opened (message 14) or holds a picture that cannot be read
     // (message 13) gives the whole built-in skin. Afterwards the settings'
-    // skin name, skinIndex and skinColor describe the skin on screen.
+    // skin name, skinIndex and skinColour describe the skin on screen.
     void loadSkin(SkinLoadMode mode);
 
     // Applies the piece set named by the settings' piece-set name. A name in

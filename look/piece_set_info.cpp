@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "data/about_text.h"
-#include "data/list_files.h"
+#include "data/folder_listing.h"
 #include "data/settings.h"
 #include "model/piece_rules.h"
 #include "pictures/pak_loading.h"
@@ -18,8 +18,8 @@ QString pieceSetPreviewEntry(const QString& file) {
 PieceSetInfo builtinPieceSetInfo(RgbImage preview) {
     PieceSetInfo info;
     info.name = QString::fromLatin1(kDefaultPieceSet);
-    info.autor = QStringLiteral("A. Norbel");
-    info.data = QStringLiteral("20.07.2010 r.");
+    info.author = QStringLiteral("A. Norbel");
+    info.date = QStringLiteral("20.07.2010 r.");
     info.preview = std::move(preview);
     return info;
 }
@@ -36,8 +36,8 @@ std::optional<PieceSetInfo> readPieceSetInfo(const QString& path, QString& error
     info.name = aboutValue(*lines, u"Name");
     info.file = aboutValue(*lines, u"File");
     info.fileName = QFileInfo(path).fileName();
-    info.autor = aboutValue(*lines, u"Autor");
-    info.data = aboutValue(*lines, u"Data");
+    info.author = aboutValue(*lines, u"Autor");
+    info.date = aboutValue(*lines, u"Data");
     std::optional<RgbImage> preview = readPreview(archive, pieceSetPreviewEntry(info.file), error);
     if (!preview) {
         return std::nullopt;

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "data/about_text.h"
-#include "data/list_files.h"
+#include "data/folder_listing.h"
 #include "data/settings.h"
 
 namespace tavora {
@@ -11,9 +11,9 @@ namespace tavora {
 SkinInfo builtinSkinInfo(RgbImage preview) {
     SkinInfo info;
     info.name = QString::fromLatin1(kDefaultSkin);
-    info.autor = QStringLiteral("A. Norbel");
-    info.data = QStringLiteral("20.07.2010 r.");
-    info.kolor = SkinColour{0};
+    info.author = QStringLiteral("A. Norbel");
+    info.date = QStringLiteral("20.07.2010 r.");
+    info.colour = SkinColour{0};
     info.preview = std::move(preview);
     return info;
 }
@@ -29,15 +29,15 @@ std::optional<SkinInfo> readSkinInfo(const QString& path, QString& error) {
     SkinInfo info;
     info.name = aboutValue(*lines, u"Name");
     info.fileName = QFileInfo(path).fileName();
-    info.autor = aboutValue(*lines, u"Autor");
-    info.data = aboutValue(*lines, u"Data");
+    info.author = aboutValue(*lines, u"Autor");
+    info.date = aboutValue(*lines, u"Data");
     const QString colour = aboutValue(*lines, u"Kolor");
-    const std::optional<SkinColour> kolor = parseSkinColour(colour);
-    if (!kolor) {
+    const std::optional<SkinColour> parsed = parseSkinColour(colour);
+    if (!parsed) {
         error = QStringLiteral("%1: \"Kolor\" is no colour: \"%2\"").arg(path, colour);
         return std::nullopt;
     }
-    info.kolor = *kolor;
+    info.colour = *parsed;
     std::optional<RgbImage> preview =
         readPreview(archive, QString::fromLatin1(kSkinPreviewEntry), error);
     if (!preview) {

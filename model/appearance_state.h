@@ -13,12 +13,12 @@ namespace tavora {
 
 // One row of the skin list.
 struct SkinInfo {
-    QString name;      // "Name": shown in the settings window, stored in the configuration
-    QString fileName;  // the archive's file name without folder; empty for the built-in skin
-    QString autor;     // "Autor": the author, shown in the settings window
-    QString data;      // "Data": a date as the author wrote it; kept, never shown
-    SkinColour kolor;  // "Kolor": the colour of the settings window's selection frames
-    RgbImage preview;  // "mini.jpg" (120 x 100); null when the archive has none
+    QString name;       // "Name": shown in the settings window, stored in the configuration
+    QString fileName;   // the archive's file name without folder; empty for the built-in skin
+    QString author;     // "Autor": shown in the settings window
+    QString date;       // "Data": a date as the author wrote it; kept, never shown
+    SkinColour colour;  // "Kolor": the colour of the settings window's selection frames
+    RgbImage preview;   // "mini.jpg" (120 x 100); null when the archive has none
 };
 
 // One row of the piece-set list.
@@ -26,8 +26,8 @@ struct PieceSetInfo {
     QString name;      // "Name": shown in the settings window, stored in the configuration
     QString file;      // "File": the archive entry holding the tile strip; empty when built in
     QString fileName;  // the archive's file name without folder; empty for the built-in set
-    QString autor;     // "Autor": kept, never shown
-    QString data;      // "Data": kept, never shown
+    QString author;    // "Autor": kept, never shown
+    QString date;      // "Data": kept, never shown
     RgbImage preview;  // drawn in the settings window; null when the archive has none
 };
 
@@ -39,7 +39,7 @@ enum class SkinLoadMode { LanguageOnly = 0, Change = 1, StartUp = 2 };
 struct AppearanceState {
     std::vector<SkinInfo> skinList;          // row 0 is the built-in skin
     int skinIndex = 0;                       // the row in use; 0 is the built-in skin
-    SkinColour skinColor;                    // "Kolor" of the skin in use
+    SkinColour skinColour;                   // "Kolor" of the skin in use
     std::vector<PieceSetInfo> pieceSetList;  // row 0 is the built-in set
     int pieceSetIndex = 0;                   // the row in use; 0 is the built-in set
 };

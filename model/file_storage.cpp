@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "data/list_file.h"
 #include "data/package_file.h"
 #include "data/players_file.h"
+#include "data/record_file.h"
 #include "data/statistics_file.h"
 
 namespace tavora {
@@ -14,7 +14,7 @@ namespace {
 
 // After a damaged read: keep the file as found. Answers whether it still
 // waits for its backup.
-bool keepIfDamaged(const ListFileRead& read, const QString& path) {
+bool keepIfDamaged(const RecordFileRead& read, const QString& path) {
     return read.damaged() && !keepDamagedFile(path);
 }
 
@@ -37,14 +37,14 @@ bool FileStorage::readPackage(const QString& filePath, Package& into) {
 
 bool FileStorage::readPlayers() {
     const QString& path = m_state.folders.playersFile;
-    const ListFileRead read = tavora::readPlayers(path, m_state.players, m_state.shortDateFormat);
+    const RecordFileRead read = tavora::readPlayers(path, m_state.players, m_state.shortDateFormat);
     m_playersBackupPending = keepIfDamaged(read, path);
     return !read.damaged();
 }
 
 bool FileStorage::readStatistics() {
     const QString& path = m_state.folders.statisticsFile;
-    const ListFileRead read =
+    const RecordFileRead read =
         tavora::readStatistics(path, m_state.statistics, m_state.shortDateFormat);
     m_statisticsBackupPending = keepIfDamaged(read, path);
     return !read.damaged();

@@ -102,8 +102,9 @@ std::optional<CaptionLanguage> captionLanguage(const QString& languageCode) {
     return std::nullopt;
 }
 
-QString messageText(int code, const QString& languageCode, const QString& skinName,
+QString messageText(MessageCode message, const QString& languageCode, const QString& skinName,
                     const QString& pieceSetName) {
+    const int code = static_cast<int>(message);
     if (code < 1 || code > kLastMessageCode) {
         return {};
     }
@@ -118,11 +119,6 @@ QString messageText(int code, const QString& languageCode, const QString& skinNa
             return words.before.toString() + pieceSetName + words.after.toString();
     }
     return {};
-}
-
-QString messageText(MessageCode code, const QString& languageCode, const QString& skinName,
-                    const QString& pieceSetName) {
-    return messageText(static_cast<int>(code), languageCode, skinName, pieceSetName);
 }
 
 QString messageText(MessageCode code, const Settings& settings) {

@@ -51,8 +51,6 @@ inline constexpr int kLastMessageCode = 17;
 // given here: pass the name that was asked for, before it is replaced by the
 // built-in default. Any code outside 1..17 gives the empty text. A carriage
 // return ('\r') in a message starts a new line in the warning dialog.
-QString messageText(int code, const QString& languageCode, const QString& skinName = {},
-                    const QString& pieceSetName = {});
 QString messageText(MessageCode code, const QString& languageCode, const QString& skinName = {},
                     const QString& pieceSetName = {});
 // The same, with the language, skin and piece-set names in force.
@@ -91,23 +89,23 @@ QString congratulationsText(const QString& languageCode, const QString& playerNa
 // The captions of the game menu and the main window in one language.
 struct Captions {
     // Game page of the menu.
-    QString newPlayer;     // LNowyGracz
-    QString continuation;  // LKontynuacja
-    QString randomBoard;   // LLosowaPlansza
-    QString statistics;    // LStatystyka
-    QString settings;      // LUstawienia
-    QString close;         // LZamknij
+    QString newPlayer;
+    QString continuation;
+    QString randomBoard;
+    QString statistics;
+    QString settings;
+    QString close;
     // Hints of the main window's three small buttons.
-    QString closeHint;     // LClose
-    QString minimiseHint;  // LMinime
-    QString helpHint;      // LHelp
+    QString closeHint;
+    QString minimiseHint;
+    QString helpHint;
     // The English menu strip and information panel of the main window.
     bool englishPanelsShown = false;
     // Help page of the menu. The help entry carries its key, F1, at the right.
-    QString help;           // LPomoc
-    QString homePage;       // LStrona
-    QString about;          // LAbout
-    QString languageLabel;  // LLangNapis
+    QString help;
+    QString homePage;
+    QString about;
+    QString languageLabel;
     // Put before the board's name in the main window's board caption.
     QString boardCaptionPrefix;
     bool operator==(const Captions&) const = default;

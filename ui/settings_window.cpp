@@ -79,7 +79,7 @@ void SettingsWindow::setLists(const AppearanceState& look) {
     std::vector<SkinColumn> columns;
     columns.reserve(look.skinList.size());
     for (const SkinInfo& skin : look.skinList) {
-        columns.push_back({toQImage(skin.preview), skin.name, skin.autor});
+        columns.push_back({toQImage(skin.preview), skin.name, skin.author});
     }
     m_strip->setColumns(std::move(columns));
     // The arrows come into use once a column lies wholly out of view.

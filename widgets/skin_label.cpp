@@ -1,6 +1,5 @@
 #include "widgets/skin_label.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace tavora {
@@ -13,7 +12,7 @@ QFont captionFont(int pixelSize, bool bold) {
     return font;
 }
 
-SkinLabel::SkinLabel(QWidget* parent, QRect geometry, bool handCursor) : QWidget(parent) {
+SkinLabel::SkinLabel(QWidget* parent, QRect geometry, bool handCursor) : Clickable(parent) {
     setGeometry(geometry);
     setAttribute(Qt::WA_TranslucentBackground);
     setFont(captionFont());
@@ -50,23 +49,6 @@ void SkinLabel::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     painter.setPen(m_colour);
     painter.drawText(rect(), static_cast<int>(m_alignment), m_text);
-}
-
-void SkinLabel::mousePressEvent(QMouseEvent* event) {
-    emit pressed(event);
-}
-
-void SkinLabel::mouseMoveEvent(QMouseEvent* event) {
-    emit moved(event);
-}
-
-void SkinLabel::mouseReleaseEvent(QMouseEvent* event) {
-    emit released(event);
-    // A click is the left button let go over the control; the other buttons
-    // only press and release.
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit clicked();
-    }
 }
 
 }  // namespace tavora

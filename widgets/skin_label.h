@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QColor>
-#include <QWidget>
+
+#include "widgets/clickable.h"
 
 namespace tavora {
 
 // A transparent label laid over a skin picture: it shows an optional text
 // and acts as a button when it has a hand cursor. The picture beneath it
 // carries the button's face.
-class SkinLabel : public QWidget {
+class SkinLabel : public Clickable {
     Q_OBJECT
 public:
     SkinLabel(QWidget* parent, QRect geometry, bool handCursor = false);
@@ -19,19 +20,8 @@ public:
     QColor textColour() const { return m_colour; }
     void setAlignment(Qt::Alignment alignment);
 
-signals:
-    // Presses and releases of any button.
-    void pressed(QMouseEvent* event);
-    void moved(QMouseEvent* event);
-    void released(QMouseEvent* event);
-    // The left button let go over the label.
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QString m_text;

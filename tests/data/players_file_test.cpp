@@ -66,11 +66,11 @@ protected:
             }
         });
     }
-    PlayersList read(ListFileState expected, const QString& format = kIso) {
+    PlayersList read(RecordFileState expected, const QString& format = kIso) {
         PlayersList players{{QStringLiteral("left over"), {}, 0, 0, {}}};
-        const ListFileRead result = readPlayers(path, players, format);
+        const RecordFileRead result = readPlayers(path, players, format);
         EXPECT_EQ(result.state, expected) << result.problem.toStdString();
-        EXPECT_EQ(result.problem.isEmpty(), expected != ListFileState::Damaged);
+        EXPECT_EQ(result.problem.isEmpty(), expected != RecordFileState::Damaged);
         return players;
     }
 };
@@ -83,7 +83,7 @@ TEST_F(PlayersFileTest, AnEmptyListWritesTheCountAndTheDayOnlyAndReadsBackEmpty)
                                      QStringLiteral("</Ilosc>\r\n\t<Last>") +
                                      encipherField(u"2024-05-06") +
                                      QStringLiteral("</Last>\r\n</Gracze>\r\n"));
-    EXPECT_TRUE(read(ListFileState::Whole).empty());
+    EXPECT_TRUE(read(RecordFileState::Whole).empty());
 }
 
 TEST_F(PlayersFileTest, PlayersRoundTripExactlyButForTheTimeOfDay) {
@@ -91,7 +91,7 @@ TEST_F(PlayersFileTest, PlayersRoundTripExactlyButForTheTimeOfDay) {
     for (const QString& format : {kIso, QStringLiteral("d.MM.yyyy"), QStringLiteral("M/d/yy"),
                                   QStringLiteral("d MMM yyyy")}) {
         ASSERT_TRUE(writePlayers(path, written, format, kToday));
-        const PlayersList players = read(ListFileState::Whole, format);
+        const PlayersList players = read(RecordFileState::Whole, format);
         ASSERT_EQ(players.size(), 3u);
         for (size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(players[i].name, written[i].name);
@@ -124,7 +124,7 @@ TEST_F(PlayersFileTest, ElementNamesMatchInAnyLetterCase) {
                   {QStringLiteral("name"), QStringLiteral("ZESTAW"), QStringLiteral("plansza"),
                    QStringLiteral("cZAS"), QStringLiteral("DATE")});
     });
-    const PlayersList players = read(ListFileState::Whole);
+    const PlayersList players = read(RecordFileState::Whole);
     ASSERT_EQ(players.size(), 1u);
     EXPECT_EQ(players[0].name, QStringLiteral("Ola"));
     EXPECT_EQ(players[0].boardIndex, 4);
@@ -137,7 +137,7 @@ TEST_F(PlayersFileTest, AStatedCountBeyondThePlayersPresentReadsThoseThereAndNoB
     // billion costs no more than three.
     for (const QString& count : {QStringLiteral("3"), QStringLiteral("2000000000")}) {
         writeCounted(count, 2);
-        const PlayersList players = read(ListFileState::Damaged);
+        const PlayersList players = read(RecordFileState::Damaged);
         ASSERT_EQ(players.size(), 2u) << count.toStdString();
         EXPECT_EQ(players[1].name, QStringLiteral("P1"));
     }
@@ -156,7 +156,7 @@ TEST_F(PlayersFileTest, AFailingPlayerIsKeptUpToTheFailingValueAndReadingStops) 
                   {QStringLiteral("C"), QStringLiteral("Z"), QStringLiteral("1"),
                    QStringLiteral("2"), QStringLiteral("2012-03-15")});
     });
-    const PlayersList players = read(ListFileState::Damaged);
+    const PlayersList players = read(RecordFileState::Damaged);
     ASSERT_EQ(players.size(), 2u);
     EXPECT_EQ(players[1].name, QStringLiteral("B"));
     EXPECT_EQ(players[1].packageName, QStringLiteral("Z"));
@@ -179,7 +179,7 @@ TEST_F(PlayersFileTest, ADateThatDoesNotReadLosesOnlyTheDate) {
                    QStringLiteral("2"), QStringLiteral("3/15/12")});
     });
     // Written under Polish settings, read under American ones.
-    const PlayersList players = read(ListFileState::Whole, QStringLiteral("M/d/yy"));
+    const PlayersList players = read(RecordFileState::Whole, QStringLiteral("M/d/yy"));
     ASSERT_EQ(players.size(), 3u);
     EXPECT_EQ(players[0].lastPlayed.date(), QDate(2012, 3, 15));
     EXPECT_FALSE(players[1].lastPlayed.isValid());
@@ -232,10 +232,10 @@ TEST_F(PlayersFileTest, DamageIsToldApartFromAWholeFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.write();
-        EXPECT_EQ(read(ListFileState::Damaged).size(), c.players);
+        EXPECT_EQ(read(RecordFileState::Damaged).size(), c.players);
     }
     QFile::remove(path);
-    EXPECT_TRUE(read(ListFileState::Missing).empty());
+    EXPECT_TRUE(read(RecordFileState::Missing).empty());
 }
 
 TEST_F(PlayersFileTest, StoredFormKeepsTheDateTextAsItIs) {
@@ -245,20 +245,11 @@ TEST_F(PlayersFileTest, StoredFormKeepsTheDateTextAsItIs) {
     stored.last = QStringLiteral("15.03.2012");
     ASSERT_TRUE(writeStoredPlayers(path, stored));
     StoredPlayers back;
-    EXPECT_EQ(readStoredPlayers(path, back).state, ListFileState::Whole);
+    EXPECT_EQ(readStoredPlayers(path, back).state, RecordFileState::Whole);
     EXPECT_EQ(back, stored);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll() == storedPlayersBytes(stored));
-}
-
-TEST(RemovePlayer, ClosesTheGapAndRefusesAnIndexOutOfRange) {
-    PlayersList players = threePlayers();
-    EXPECT_FALSE(removePlayer(players, 3));
-    EXPECT_FALSE(removePlayer(players, -1));
-    ASSERT_TRUE(removePlayer(players, 0));
-    ASSERT_EQ(players.size(), 2u);
-    EXPECT_EQ(players[0].name, QStringLiteral("Ala"));
 }
 
 }  // namespace

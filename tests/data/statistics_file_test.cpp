@@ -29,9 +29,9 @@ protected:
     QTemporaryDir folder;
     QString path = folder.filePath(QStringLiteral("Stat.dat"));
 
-    StatisticsList read(ListFileState expected, const QString& format = kIso) {
+    StatisticsList read(RecordFileState expected, const QString& format = kIso) {
         StatisticsList entries{{QStringLiteral("left over"), {}, 0, {}}};
-        const ListFileRead result = readStatistics(path, entries, format);
+        const RecordFileRead result = readStatistics(path, entries, format);
         EXPECT_EQ(result.state, expected) << result.problem.toStdString();
         return entries;
     }
@@ -58,7 +58,7 @@ TEST_F(StatisticsFileTest, TheFirstFinishedPackageGivesOneEntryAndTheDay) {
 TEST_F(StatisticsFileTest, EntriesRoundTripExactlyButForTheTimeOfDay) {
     const StatisticsList written = threeEntries();
     ASSERT_TRUE(writeStatistics(path, written, QStringLiteral("M/d/yy"), kToday));
-    const StatisticsList entries = read(ListFileState::Whole, QStringLiteral("M/d/yy"));
+    const StatisticsList entries = read(RecordFileState::Whole, QStringLiteral("M/d/yy"));
     ASSERT_EQ(entries.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(entries[i].packageName, written[i].packageName);
@@ -85,7 +85,7 @@ TEST_F(StatisticsFileTest, ACountThatIsNoNumberReadsAsAnEmptyList) {
     root->childByName(u"Wpis0", true)->childByName(u"Czas", true)->setText(encipherField(u"1"));
     document.setUnicode(true);
     ASSERT_TRUE(document.saveToFile(path));
-    EXPECT_TRUE(read(ListFileState::Damaged).empty());
+    EXPECT_TRUE(read(RecordFileState::Damaged).empty());
 }
 
 TEST_F(StatisticsFileTest, ReadingStopsAtTheFirstFailingEntryAndDropsABlankOne) {
@@ -99,14 +99,14 @@ TEST_F(StatisticsFileTest, ReadingStopsAtTheFirstFailingEntryAndDropsABlankOne) 
     root->childByName(u"Wpis1", false)->childByName(u"Czas", false)->setText(QString());
     root->childByName(u"Wpis2", false)->clearChildren();
     ASSERT_TRUE(document.saveToFile(path));
-    const StatisticsList read1 = read(ListFileState::Damaged);
+    const StatisticsList read1 = read(RecordFileState::Damaged);
     ASSERT_EQ(read1.size(), 2u);
     EXPECT_EQ(read1[1].playerName, QStringLiteral("Łucja Żółć"));
     EXPECT_EQ(read1[1].time, 0);
 
     root->childByName(u"Wpis1", false)->childByName(u"Czas", false)->setText(encipherField(u"8"));
     ASSERT_TRUE(document.saveToFile(path));
-    EXPECT_EQ(read(ListFileState::Damaged).size(), 2u);  // the blank third is no entry
+    EXPECT_EQ(read(RecordFileState::Damaged).size(), 2u);  // the blank third is no entry
 }
 
 }  // namespace

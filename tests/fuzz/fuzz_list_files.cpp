@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     StoredPlayers storedPlayers;
     const bool playersDamaged = readStoredPlayers(path, storedPlayers).damaged();
     StoredPlayers allPlayers;
-    if (readStoredPlayers(path, allPlayers, ListFileReading::Everything).damaged() !=
+    if (readStoredPlayers(path, allPlayers, RecordFileReading::Everything).damaged() !=
             playersDamaged ||
         (!playersDamaged && !(allPlayers == storedPlayers))) {
         __builtin_trap();
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     StoredStatistics allStatistics;
     StoredStatistics gameStatistics;
     const bool statisticsDamaged = readStoredStatistics(path, gameStatistics).damaged();
-    if (readStoredStatistics(path, allStatistics, ListFileReading::Everything).damaged() !=
+    if (readStoredStatistics(path, allStatistics, RecordFileReading::Everything).damaged() !=
             statisticsDamaged ||
         (!statisticsDamaged && !(allStatistics == gameStatistics))) {
         __builtin_trap();

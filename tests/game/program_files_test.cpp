@@ -95,7 +95,7 @@ TEST_F(ProgramFilesTest, ClosingWritesUnsavedProgressOnlyWhenThereIsSome) {
     program->quitGame();
     EXPECT_FALSE(state.game.playersDirty);
     PlayersList back;
-    EXPECT_EQ(readPlayers(playersFile, back, format).state, ListFileState::Whole);
+    EXPECT_EQ(readPlayers(playersFile, back, format).state, RecordFileState::Whole);
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0].time, 12);
     EXPECT_TRUE(messages.shown.empty());

@@ -207,7 +207,7 @@ protected:
     MemoryStorage storage;
 };
 
-TEST_F(ProgramPackagesTest, AnEmptyPackageFolderEndsTheProgramAfterMessageTwo) {
+TEST_F(ProgramPackagesTest, AnEmptyPackageFolderEndsTheProgramWithItsMessage) {
     ProgramWindows program(state, messages, sound, storage, folder.path(), [](int) {});
     EXPECT_FALSE(program.start());
     ASSERT_EQ(messages.shown.size(), 1u);

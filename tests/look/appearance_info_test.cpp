@@ -45,9 +45,9 @@ TEST_F(SkinInfoTest, ReadsTheRowFromAboutTextAndThePreview) {
     ASSERT_TRUE(info) << error.toStdString();
     EXPECT_EQ(info->name, "Ivory");
     EXPECT_EQ(info->fileName, "ivory.skn");
-    EXPECT_EQ(info->autor, "Tarnel");
-    EXPECT_EQ(info->data, "12.12.2026 r.");
-    EXPECT_EQ(info->kolor.code, 0x2B5A8A);
+    EXPECT_EQ(info->author, "Tarnel");
+    EXPECT_EQ(info->date, "12.12.2026 r.");
+    EXPECT_EQ(info->colour.code, 0x2B5A8A);
     EXPECT_EQ(info->preview.width(), 120);
     EXPECT_EQ(info->preview.height(), 100);
 }
@@ -58,8 +58,8 @@ TEST_F(SkinInfoTest, NeedsOnlyAColourAndLeavesOtherKeysAndThePreviewEmpty) {
     const std::optional<SkinInfo> info = readSkinInfo(path("bare.skn"), error);
     ASSERT_TRUE(info) << error.toStdString();
     EXPECT_TRUE(info->name.isEmpty());
-    EXPECT_TRUE(info->autor.isEmpty());
-    EXPECT_EQ(info->kolor.code, 0x0000FF);
+    EXPECT_TRUE(info->author.isEmpty());
+    EXPECT_EQ(info->colour.code, 0x0000FF);
     EXPECT_TRUE(info->preview.isNull());
 }
 
@@ -115,9 +115,9 @@ TEST_F(SkinInfoTest, ListsTheBuiltInSkinFirstThenTheArchivesAndNamesTheDamagedOn
     const SkinInfo& builtin = listing.rows[0];
     EXPECT_EQ(builtin.name, "Black");
     EXPECT_TRUE(builtin.fileName.isEmpty());
-    EXPECT_EQ(builtin.autor, "A. Norbel");
-    EXPECT_EQ(builtin.data, "20.07.2010 r.");
-    EXPECT_EQ(builtin.kolor.code, 0);
+    EXPECT_EQ(builtin.author, "A. Norbel");
+    EXPECT_EQ(builtin.date, "20.07.2010 r.");
+    EXPECT_EQ(builtin.colour.code, 0);
     EXPECT_EQ(builtin.preview.width(), 120);
     EXPECT_EQ(listing.rows[1].fileName, "a.skn");
     EXPECT_EQ(listing.rows[2].fileName, "b.skn");
@@ -125,7 +125,7 @@ TEST_F(SkinInfoTest, ListsTheBuiltInSkinFirstThenTheArchivesAndNamesTheDamagedOn
 
     // Of two skins of one name the first is found; names match exactly.
     EXPECT_EQ(findSkin(listing.rows, "Same"), 1);
-    EXPECT_EQ(listing.rows[1].kolor.code, 0x0000FF);
+    EXPECT_EQ(listing.rows[1].colour.code, 0x0000FF);
     EXPECT_EQ(findSkin(listing.rows, "Black"), 0);
     EXPECT_EQ(findSkin(listing.rows, "same"), -1);
     EXPECT_EQ(findSkin(listing.rows, "Other"), -1);
@@ -163,8 +163,8 @@ TEST_F(PieceSetInfoTest, ReadsTheRowAndThePreviewNamedAfterTheTileEntry) {
     EXPECT_EQ(info->name, "Kamienie");
     EXPECT_EQ(info->file, "tiles.jpg");
     EXPECT_EQ(info->fileName, "stones.puz");
-    EXPECT_EQ(info->autor, "T");
-    EXPECT_EQ(info->data, "D");
+    EXPECT_EQ(info->author, "T");
+    EXPECT_EQ(info->date, "D");
     EXPECT_EQ(info->preview.width(), 160);
 }
 
@@ -205,8 +205,8 @@ TEST_F(PieceSetInfoTest, ListsTheBuiltInSetFirstThenTheArchives) {
     EXPECT_EQ(listing.rows[0].name, "Klasyk");
     EXPECT_TRUE(listing.rows[0].file.isEmpty());
     EXPECT_TRUE(listing.rows[0].fileName.isEmpty());
-    EXPECT_EQ(listing.rows[0].autor, "A. Norbel");
-    EXPECT_EQ(listing.rows[0].data, "20.07.2010 r.");
+    EXPECT_EQ(listing.rows[0].author, "A. Norbel");
+    EXPECT_EQ(listing.rows[0].date, "20.07.2010 r.");
     EXPECT_EQ(listing.rows[0].preview.width(), 160);
     EXPECT_EQ(listing.damagedFiles, QStringList({"c.puz"}));
     EXPECT_EQ(listing.rows[findPieceSet(listing.rows, "Same")].file, "a.jpg");

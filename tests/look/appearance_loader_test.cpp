@@ -101,7 +101,7 @@ protected:
     void expectBuiltInSkin(const QString& language) {
         EXPECT_EQ(state.settings.skinName, "Black");
         EXPECT_EQ(state.appearance.skinIndex, 0);
-        EXPECT_EQ(state.appearance.skinColor.code, 0);
+        EXPECT_EQ(state.appearance.skinColour.code, 0);
         EXPECT_EQ(appearance.frameColour(), QColor(Qt::black));
         EXPECT_TRUE(sameSkin(appearance.pictures(), builtinSkinPictures(language)));
     }
@@ -122,7 +122,7 @@ TEST_F(AppearanceLoaderTest, ASkinOfOnlyAboutTextChangesNameAndColourButNoPictur
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(state.settings.skinName, "Bare");
     EXPECT_EQ(state.appearance.skinIndex, 1);
-    EXPECT_EQ(state.appearance.skinColor.code, 0x00FF00);
+    EXPECT_EQ(state.appearance.skinColour.code, 0x00FF00);
     EXPECT_EQ(appearance.frameColour(), QColor(0, 255, 0));
     EXPECT_TRUE(sameSkin(appearance.pictures(), before));
 }
@@ -209,7 +209,7 @@ TEST_F(AppearanceLoaderTest, OfTwoSkinsOfOneNameStartUpFindsTheFirst) {
     loader.loadSkin(SkinLoadMode::Change);
     EXPECT_TRUE(isColour(picture(SkinSlot::MainBackground), kBlue));
     EXPECT_EQ(state.appearance.skinIndex, 2);
-    EXPECT_EQ(state.appearance.skinColor.code, 0xFF0000);
+    EXPECT_EQ(state.appearance.skinColour.code, 0xFF0000);
 }
 
 TEST_F(AppearanceLoaderTest, ALanguageSwitchReloadsOnlyThePicturesWithWords) {

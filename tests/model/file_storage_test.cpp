@@ -34,7 +34,7 @@ protected:
         QFile in(file);
         return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
     }
-    // A list file whose stated count is one above the records it holds;
+    // A record file whose stated count is one above the records it holds;
     // answers its bytes.
     QByteArray overstateCount(const QString& path, const QString& root, int held) {
         XmlDocument document;
@@ -62,7 +62,7 @@ TEST_F(FileStorageTest, WritesThePlayersWhereverTheirFolderCanBeMade) {
 
     PlayersList back;
     EXPECT_EQ(readPlayers(state.folders.playersFile, back, QStringLiteral("d.MM.yyyy")).state,
-              ListFileState::Whole);
+              RecordFileState::Whole);
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[1].name, QStringLiteral("Gracz numer 1"));
 

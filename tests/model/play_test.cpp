@@ -346,7 +346,7 @@ TEST_F(PlayTest, PiecesFollowTheMainWindowDuringAGame) {
     EXPECT_EQ(view.places[1], one + QPoint(8, -2));
 }
 
-TEST_F(PlayTest, SolvingARandomBoardShowsMessageEightAndStoresNothing) {
+TEST_F(PlayTest, SolvingARandomBoardCongratulatesAndStoresNothing) {
     Package package;
     package.boards.push_back(twoPieceBoard(QStringLiteral("only")));
     state.packages.push_back({QStringLiteral("pkg/a.dat"), QStringLiteral("A"), {}, 1});

@@ -15,7 +15,7 @@ QString utf8(const char* text) {
 }
 
 struct ExpectedMessage {
-    int code;
+    MessageCode code;
     const char* polish;
     const char* english;
 };
@@ -23,32 +23,40 @@ struct ExpectedMessage {
 // The table as the players see it, written out here on its own (UTF-8), with
 // the skin "Ciemna" and the piece set "Drewno" for the codes that name them.
 const ExpectedMessage kExpectedMessages[] = {
-    {1, "Lista graczy jest pusta.", "Players list is empty."},
-    {2, "Brak dostępnych zestawów w folderze Zestawy.\rAplikacja nie może działać.",
+    {MessageCode::EmptyPlayersList, "Lista graczy jest pusta.", "Players list is empty."},
+    {MessageCode::NoPackageFiles,
+     "Brak dostępnych zestawów w folderze Zestawy.\rAplikacja nie może działać.",
      "Folder Zestawy is empty.\rThe program cannot function."},
-    {3, "Pisz imię.\rTo jest konieczne.", "Write the name."},
-    {4, "Taki gracz już istnieje.\rWybierz inne imię.",
+    {MessageCode::EmptyPlayerName, "Pisz imię.\rTo jest konieczne.", "Write the name."},
+    {MessageCode::PlayerExists, "Taki gracz już istnieje.\rWybierz inne imię.",
      "This player already exists.\rWrite other name."},
-    {5, "Zestaw z którym pracował poprzednio gracz został usunięty.",
+    {MessageCode::PackageDeleted, "Zestaw z którym pracował poprzednio gracz został usunięty.",
      "Sorry. The previous package was deleted."},
-    {6, "Lista osiągnięć jest pusta.", "Sorry. Statistics list is epty."},
-    {7, "Plansza: ", "Board: "},
-    {8, "Gratulacje.\rSpróbuj zagrać jako nowy gracz.",
+    {MessageCode::EmptyStatistics, "Lista osiągnięć jest pusta.",
+     "Sorry. Statistics list is epty."},
+    {MessageCode::BoardCaptionPrefix, "Plansza: ", "Board: "},
+    {MessageCode::RandomBoardSolved, "Gratulacje.\rSpróbuj zagrać jako nowy gracz.",
      "Congratulations.\rTry to play as a new player"},
-    {9, "Skórka zawarta w pliku ", "Skin in file "},
-    {10, " jest uszkodzona.\rUsuń plik skórki i uruchom program ponownie.",
+    {MessageCode::DamagedSkinFileStart, "Skórka zawarta w pliku ", "Skin in file "},
+    {MessageCode::DamagedSkinFileEnd,
+     " jest uszkodzona.\rUsuń plik skórki i uruchom program ponownie.",
      " is faulty.\rDelete file and start program again."},
-    {11, "Plik puzzla ", "File "},
-    {12, " jest uszkodzony.\rUsuń plik i uruchom program ponownie.",
+    {MessageCode::DamagedPieceSetFileStart, "Plik puzzla ", "File "},
+    {MessageCode::DamagedPieceSetFileEnd,
+     " jest uszkodzony.\rUsuń plik i uruchom program ponownie.",
      " is faulty.\rDelete file and start program again."},
-    {13, "Skórka Ciemna zawiera błędy.\rSprawdź tę skórkę.", "Skin Ciemna is faulty.\rSorry."},
-    {14, "Wystąpiły problemy z wczytaniem skórki Ciemna.\rSprawdź tę skórkę.",
+    {MessageCode::SkinPicturesFaulty, "Skórka Ciemna zawiera błędy.\rSprawdź tę skórkę.",
      "Skin Ciemna is faulty.\rSorry."},
-    {15, "Skórka Ciemna zosatła usunięta.\rWczytano skórkę podstawową.",
+    {MessageCode::SkinArchiveFaulty,
+     "Wystąpiły problemy z wczytaniem skórki Ciemna.\rSprawdź tę skórkę.",
+     "Skin Ciemna is faulty.\rSorry."},
+    {MessageCode::SkinMissing, "Skórka Ciemna zosatła usunięta.\rWczytano skórkę podstawową.",
      "Skin Ciemna was deleted.\rRead skin \"Black\"."},
-    {16, "Plik puzzla Drewno został usunięty lub jest uszkodzony.\rWczytano puzzle podstawowe.",
+    {MessageCode::PieceSetFaulty,
+     "Plik puzzla Drewno został usunięty lub jest uszkodzony.\rWczytano puzzle podstawowe.",
      "Puzzle Drewno was deleted or it is faulty.\rRead puzzle \"Klasyk\"."},
-    {17, "Wystąpiły problemy z wczytaniem zestawu.\rPlik zestwu jest uszkodzony.",
+    {MessageCode::PackageUnreadable,
+     "Wystąpiły problemy z wczytaniem zestawu.\rPlik zestwu jest uszkodzony.",
      "File package was deleted or it is faulty.\rSorry."},
 };
 
@@ -57,9 +65,9 @@ TEST(MessageText, EveryMessageReadsAsTheTableSaysInBothLanguages) {
     const QString pieceSet = QStringLiteral("Drewno");
     for (const ExpectedMessage& expected : kExpectedMessages) {
         EXPECT_EQ(messageText(expected.code, kPolish, skin, pieceSet), utf8(expected.polish))
-            << "code " << expected.code;
+            << "code " << static_cast<int>(expected.code);
         EXPECT_EQ(messageText(expected.code, kEnglish, skin, pieceSet), utf8(expected.english))
-            << "code " << expected.code;
+            << "code " << static_cast<int>(expected.code);
     }
 }
 
@@ -74,9 +82,11 @@ TEST(MessageText, CarriageReturnIsOneCharacterWithoutLineFeed) {
 
 TEST(MessageText, CodesOutsideTheTableGiveTheEmptyText) {
     for (const int code : {0, 18, -1, 1000}) {
-        EXPECT_TRUE(messageText(code, kPolish, QStringLiteral("S"), QStringLiteral("P")).isNull())
+        const auto outside = static_cast<MessageCode>(code);
+        EXPECT_TRUE(
+            messageText(outside, kPolish, QStringLiteral("S"), QStringLiteral("P")).isNull())
             << code;
-        EXPECT_TRUE(messageText(code, kEnglish).isEmpty()) << code;
+        EXPECT_TRUE(messageText(outside, kEnglish).isEmpty()) << code;
     }
 }
 
@@ -104,7 +114,7 @@ TEST(MessageText, SkinMessagesNameTheSkinAndPieceSetMessageThePieceSet) {
         messageText(MessageCode::PieceSetFaulty, settings),
         QStringLiteral("Puzzle Drewno was deleted or it is faulty.\rRead puzzle \"Klasyk\"."));
     // A name with what looks like a placeholder is put in as it is.
-    EXPECT_EQ(messageText(15, kEnglish, QStringLiteral("%1%2")),
+    EXPECT_EQ(messageText(MessageCode::SkinMissing, kEnglish, QStringLiteral("%1%2")),
               QStringLiteral("Skin %1%2 was deleted.\rRead skin \"Black\"."));
 }
 

@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "tests/support/recording_messages.h"
 #include "model/texts.h"
+#include "tests/support/recording_messages.h"
 #include "ui/warning_dialog.h"
 #include "widgets/image_view.h"
 
@@ -298,7 +298,7 @@ QStringList longestMessages(const QString& language) {
         const QString skin = stem + QStringLiteral(".skn");
         const QString pieceSet = stem + QStringLiteral(".puz");
         for (int code = 1; code <= kLastMessageCode; ++code) {
-            texts << messageText(code, language, skin, pieceSet);
+            texts << messageText(static_cast<MessageCode>(code), language, skin, pieceSet);
         }
         texts << damagedSkinFileMessage(skin, language)
               << damagedPieceSetFileMessage(pieceSet, language)

@@ -10,7 +10,7 @@ const Palette& blackPalette() {
         Palette p;
         p.name = QStringLiteral("Black");
         p.dark = true;
-        p.skinColor = QColor(0, 0, 0);
+        p.skinColour = QColor(0, 0, 0);
         p.backTop = QColor(44, 46, 52);
         p.backBottom = QColor(24, 25, 29);
         p.stageTop = QColor(30, 32, 36);
@@ -55,7 +55,7 @@ const Palette& ivoryPalette() {
         Palette p;
         p.name = QStringLiteral("Ivory");
         p.dark = false;
-        p.skinColor = QColor(138, 90, 43);
+        p.skinColour = QColor(138, 90, 43);
         p.backTop = QColor(241, 235, 222);
         p.backBottom = QColor(222, 212, 192);
         p.stageTop = QColor(233, 225, 208);

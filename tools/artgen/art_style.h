@@ -22,7 +22,7 @@ inline QString word(Language language, const char* polish, const char* english) 
 struct Palette {
     QString name;
     bool dark = true;
-    QColor skinColor;  // selection frames of the settings window ("Kolor")
+    QColor skinColour;  // selection frames of the settings window ("Kolor")
 
     QColor backTop, backBottom;    // window backgrounds
     QColor stageTop, stageBottom;  // the recessed play area of the main window

@@ -112,7 +112,7 @@ std::vector<NamedFile> skinFiles(const Palette& palette) {
                      aboutText({{QStringLiteral("Name"), palette.name},
                                 {QStringLiteral("Autor"), QString::fromLatin1(kAuthor)},
                                 {QStringLiteral("Data"), QString::fromLatin1(kDate)},
-                                {QStringLiteral("Kolor"), skinColourValue(palette.skinColor)}})});
+                                {QStringLiteral("Kolor"), skinColourValue(palette.skinColour)}})});
     return files;
 }
 

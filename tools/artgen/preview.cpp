@@ -171,7 +171,7 @@ QImage settingsScene(const Palette& palette, Language language) {
     }
     {
         QPainter painter(&image);
-        painter.setPen(palette.skinColor);
+        painter.setPen(palette.skinColour);
         painter.drawRect(strip.left() + 1, strip.top() + 2, 137, 132);
     }
     const QRect list = layout::kPieceSetList;
@@ -188,7 +188,7 @@ QImage settingsScene(const Palette& palette, Language language) {
     }
     {
         QPainter painter(&image);
-        painter.setPen(palette.skinColor);
+        painter.setPen(palette.skinColour);
         painter.drawRect(list.left() + 2, list.top() + 46, 197, 41);
     }
     return image;

@@ -159,7 +159,7 @@ int dumpPackage(const QString& path, const QString& loadProblem, QTextStream& ou
 
 // --- Players and statistics files --------------------------------------------
 
-// How one kind of list file shows: its list's key, and the JSON key of each
+// How one kind of record file shows: its list's key, and the JSON key of each
 // value a record holds, by the element that stores it.
 struct ListForm {
     const char* kind;
@@ -176,11 +176,11 @@ struct ListForm {
     }
 };
 
-// Streams a list file: `records` JSON objects made by `recordAt`, with the
+// Streams a record file: `records` JSON objects made by `recordAt`, with the
 // unreadable values made null.
 template <typename RecordAt>
 int dumpList(const ListForm& form, size_t records, const RecordAt& recordAt, const QString& last,
-             const ListFileRead& read, const QString& path, QTextStream& out, QTextStream& err) {
+             const RecordFileRead& read, const QString& path, QTextStream& out, QTextStream& err) {
     Damage damage;
     if (read.damaged()) {
         damage.problems.append(read.problem);
@@ -231,7 +231,7 @@ int dumpPlayers(const QString& path, QTextStream& out, QTextStream& err) {
                                  {QStringLiteral("Czas"), "time"},
                                  {QStringLiteral("Date"), "date"}}};
     StoredPlayers file;
-    const ListFileRead read = readStoredPlayers(path, file, ListFileReading::Everything);
+    const RecordFileRead read = readStoredPlayers(path, file, RecordFileReading::Everything);
     return dumpList(
         kForm, file.players.size(), [&](size_t i) { return playerToJson(file.players[i]); },
         file.last, read, path, out, err);
@@ -245,7 +245,7 @@ int dumpStatistics(const QString& path, QTextStream& out, QTextStream& err) {
                                  {QStringLiteral("Czas"), "time"},
                                  {QStringLiteral("Date"), "date"}}};
     StoredStatistics file;
-    const ListFileRead read = readStoredStatistics(path, file, ListFileReading::Everything);
+    const RecordFileRead read = readStoredStatistics(path, file, RecordFileReading::Everything);
     return dumpList(
         kForm, file.entries.size(),
         [&](size_t i) { return statisticsEntryToJson(file.entries[i]); }, file.last, read, path,

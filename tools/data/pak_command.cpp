@@ -6,7 +6,7 @@
 #include <QSaveFile>
 #include <QSet>
 
-#include "data/list_files.h"
+#include "data/folder_listing.h"
 #include "data/text_codec.h"
 #include "pictures/pak_archive.h"
 #include "pictures/pak_format.h"

@@ -1,4 +1,4 @@
-#include "data/list_file.h"
+#include "data/record_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -79,12 +79,12 @@ void StoredValueReader::damage(QString problem) {
     }
 }
 
-ListFileRead StoredValueReader::result() const {
-    return {m_damaged ? ListFileState::Damaged : ListFileState::Whole, m_problem, m_unreadable};
+RecordFileRead StoredValueReader::result() const {
+    return {m_damaged ? RecordFileState::Damaged : RecordFileState::Whole, m_problem, m_unreadable};
 }
 
-std::optional<StoredValueReader> loadListFile(const QString& path, XmlDocument& document,
-                                              ListFileReading reading) {
+std::optional<StoredValueReader> loadRecordFile(const QString& path, XmlDocument& document,
+                                              RecordFileReading reading) {
     if (!document.loadFromFile(path) && document.loadStatus() == XmlLoadStatus::FileMissing) {
         return std::nullopt;
     }
@@ -144,12 +144,12 @@ namespace {
 const QString kCount = QStringLiteral("Ilosc");
 const QString kLast = QStringLiteral("Last");
 
-QString recordElement(const ListFileLayout& layout, qsizetype index) {
+QString recordElement(const RecordFileLayout& layout, qsizetype index) {
     return layout.record + QString::number(index);
 }
 
-void buildListDocument(XmlDocument& document, const ListFileLayout& layout, size_t count,
-                       const QString& last, const ListRecordWriter& writeRecord) {
+void buildListDocument(XmlDocument& document, const RecordFileLayout& layout, size_t count,
+                       const QString& last, const RecordWriter& writeRecord) {
     document.setUnicode(true);
     XmlNode* root = addElement(document.root(), layout.root);
     addValue(*root, kCount, QString::number(count));
@@ -161,11 +161,11 @@ void buildListDocument(XmlDocument& document, const ListFileLayout& layout, size
 
 }  // namespace
 
-ListFileRead readListFile(const QString& path, const ListFileLayout& layout, QString& last,
+RecordFileRead readRecordFile(const QString& path, const RecordFileLayout& layout, QString& last,
                           const std::function<bool(StoredValueReader&, const XmlNode&)>& readRecord,
-                          ListFileReading reading) {
+                          RecordFileReading reading) {
     XmlDocument document;
-    std::optional<StoredValueReader> reader = loadListFile(path, document, reading);
+    std::optional<StoredValueReader> reader = loadRecordFile(path, document, reading);
     if (!reader) {
         return {};
     }
@@ -203,15 +203,15 @@ ListFileRead readListFile(const QString& path, const ListFileLayout& layout, QSt
     return reader->result();
 }
 
-QByteArray listFileBytes(const ListFileLayout& layout, size_t count, const QString& last,
-                         const ListRecordWriter& writeRecord) {
+QByteArray recordFileBytes(const RecordFileLayout& layout, size_t count, const QString& last,
+                         const RecordWriter& writeRecord) {
     XmlDocument document;
     buildListDocument(document, layout, count, last, writeRecord);
     return document.toFileBytes();
 }
 
-bool writeListFile(const QString& path, const ListFileLayout& layout, size_t count,
-                   const QString& last, const ListRecordWriter& writeRecord, QString* error) {
+bool writeRecordFile(const QString& path, const RecordFileLayout& layout, size_t count,
+                   const QString& last, const RecordWriter& writeRecord, QString* error) {
     XmlDocument document;
     buildListDocument(document, layout, count, last, writeRecord);
     return document.saveToFile(path, error);

@@ -16,25 +16,25 @@
 // written over.
 namespace tavora {
 
-enum class ListFileState {
+enum class RecordFileState {
     Missing,  // no such file: the list is empty and nothing is wrong
     Whole,    // read to the end without a fault
     Damaged,  // something was wrong; what could be read is in the list
 };
 
-struct ListFileRead {
-    ListFileState state = ListFileState::Missing;
+struct RecordFileRead {
+    RecordFileState state = RecordFileState::Missing;
     QString problem;  // the first thing found wrong, one line
     // Every value found unreadable, in file order; the count (its record -1)
     // when it is missing, no number or negative.
     std::vector<UnreadableValue> unreadable;
-    bool damaged() const { return state == ListFileState::Damaged; }
+    bool damaged() const { return state == RecordFileState::Damaged; }
 };
 
-// How much of a list file is read.
-enum class ListFileReading {
+// How much of a record file is read.
+enum class RecordFileReading {
     // As the game reads: up to the stated number, stopping at the first
-    // record that fails (see readListFile).
+    // record that fails (see readRecordFile).
     AsTheGame,
     // For the tools, everything that can be read: every record up to the
     // stated number past any that fail, and when the number cannot be read,
@@ -42,15 +42,15 @@ enum class ListFileReading {
     Everything,
 };
 
-// Reads the values of one list file and remembers the first problem met and
+// Reads the values of one record file and remembers the first problem met and
 // every value that cannot be read. Lookups never create elements, so a
 // hostile count builds nothing.
 class StoredValueReader {
 public:
-    explicit StoredValueReader(ListFileReading reading = ListFileReading::AsTheGame)
+    explicit StoredValueReader(RecordFileReading reading = RecordFileReading::AsTheGame)
         : m_reading(reading) {}
 
-    bool readsEverything() const { return m_reading == ListFileReading::Everything; }
+    bool readsEverything() const { return m_reading == RecordFileReading::Everything; }
 
     // The record whose values are read next: its index and element name; -1
     // (and no name) for the values of the file itself.
@@ -70,13 +70,13 @@ public:
     void damage(QString problem);
     bool damaged() const { return m_damaged; }
     // The outcome: Whole, or Damaged with the first problem.
-    ListFileRead result() const;
+    RecordFileRead result() const;
 
 private:
     // The value's name in a problem: "Gracz2/Czas", or "Ilosc".
     QString where(const QString& name) const;
 
-    ListFileReading m_reading;
+    RecordFileReading m_reading;
     qsizetype m_record = -1;
     QString m_recordElement;
     bool m_damaged = false;
@@ -84,12 +84,12 @@ private:
     std::vector<UnreadableValue> m_unreadable;
 };
 
-// Loads a list file into the document. No value when there is no file;
+// Loads a record file into the document. No value when there is no file;
 // otherwise a reader that already knows of a fault in the file itself (one
 // that cannot be read, is too large or is not well formed; the elements read
 // before a syntax fault stay usable).
-std::optional<StoredValueReader> loadListFile(const QString& path, XmlDocument& document,
-                                              ListFileReading reading = ListFileReading::AsTheGame);
+std::optional<StoredValueReader> loadRecordFile(const QString& path, XmlDocument& document,
+                                              RecordFileReading reading = RecordFileReading::AsTheGame);
 
 // Writing: appends an element, and an element holding a value enciphered.
 // Appending (not a lookup that creates) keeps writing linear; the names a
@@ -97,31 +97,31 @@ std::optional<StoredValueReader> loadListFile(const QString& path, XmlDocument& 
 XmlNode* addElement(XmlNode& parent, const QString& name);
 void addValue(XmlNode& parent, const QString& name, QStringView plain);
 
-// The shape both list files share: a root element holding the number of
+// The shape both record files share: a root element holding the number of
 // records, the records "<record>0", "<record>1", ... and the date the file
 // was written.
-struct ListFileLayout {
+struct RecordFileLayout {
     QString root;    // "Gracze", "Statystyka"
     QString record;  // "Gracz", "Wpis"
     QString what;    // how a problem names the records: "players", "entries"
 };
 
-// Reads a list file record by record, as many as it says it holds; the
+// Reads a record file record by record, as many as it says it holds; the
 // stored number only bounds the reading. readRecord reads one record element
 // and answers false when it failed, which ends the reading there unless
 // everything is read. `last` gets the date the file says it was written.
-ListFileRead readListFile(const QString& path, const ListFileLayout& layout, QString& last,
+RecordFileRead readRecordFile(const QString& path, const RecordFileLayout& layout, QString& last,
                           const std::function<bool(StoredValueReader&, const XmlNode&)>& readRecord,
-                          ListFileReading reading = ListFileReading::AsTheGame);
+                          RecordFileReading reading = RecordFileReading::AsTheGame);
 
-// The document of a list file of `count` records; writeRecord appends the
+// The document of a record file of `count` records; writeRecord appends the
 // values of record i to its element.
-using ListRecordWriter = std::function<void(XmlNode&, size_t)>;
-QByteArray listFileBytes(const ListFileLayout& layout, size_t count, const QString& last,
-                         const ListRecordWriter& writeRecord);
+using RecordWriter = std::function<void(XmlNode&, size_t)>;
+QByteArray recordFileBytes(const RecordFileLayout& layout, size_t count, const QString& last,
+                         const RecordWriter& writeRecord);
 // Writes it atomically; on failure the old file is untouched.
-bool writeListFile(const QString& path, const ListFileLayout& layout, size_t count,
-                   const QString& last, const ListRecordWriter& writeRecord, QString* error);
+bool writeRecordFile(const QString& path, const RecordFileLayout& layout, size_t count,
+                   const QString& last, const RecordWriter& writeRecord, QString* error);
 
 // The name the n-th backup of a file takes: PATH.bak, then PATH.1.bak,
 // PATH.2.bak and so on.

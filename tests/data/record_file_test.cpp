@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "data/list_file.h"
+#include "data/record_file.h"
 
 namespace tavora {
 namespace {

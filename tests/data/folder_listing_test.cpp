@@ -5,14 +5,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "data/list_files.h"
+#include "data/folder_listing.h"
 
 namespace tavora {
 namespace {
 
 // A package folder as users leave it: names in any case, a backup, a folder
 // that looks like a package, links and a pipe.
-class ListFilesTest : public ::testing::Test {
+class FolderListingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* name : {"zima.dat", "B.DAT", "a.Dat", ".ukryty.dat", "notes.txt",
@@ -30,20 +30,20 @@ protected:
     QTemporaryDir m_dir;
 };
 
-TEST_F(ListFilesTest, ListsRegularFilesWhoseExtensionMatchesInAnyCaseSorted) {
+TEST_F(FolderListingTest, ListsRegularFilesWhoseExtensionMatchesInAnyCaseSorted) {
     EXPECT_EQ(listFiles(m_dir.path(), "*.dat"),
               (QStringList{".ukryty.dat", "a.Dat", "B.DAT", "link.dat", "zima.dat"}));
     EXPECT_EQ(listFiles(m_dir.path() + "/", "*.DAT"),
               (QStringList{".ukryty.dat", "a.Dat", "B.DAT", "link.dat", "zima.dat"}));
 }
 
-TEST_F(ListFilesTest, LeavesOutFoldersEvenWhenTheirNameMatches) {
+TEST_F(FolderListingTest, LeavesOutFoldersEvenWhenTheirNameMatches) {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("Black.skn"));
     EXPECT_EQ(listFiles(m_dir.path(), "*.skn"), QStringList());
     EXPECT_FALSE(listFiles(m_dir.path(), "*").contains("folder.dat"));
 }
 
-TEST_F(ListFilesTest, OrdersNamesThatDifferOnlyInCaseTheSameWayEveryTime) {
+TEST_F(FolderListingTest, OrdersNamesThatDifferOnlyInCaseTheSameWayEveryTime) {
     for (const char* name : {"b.skn", "B.skn", "a.skn"}) {
         QFile file(m_dir.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

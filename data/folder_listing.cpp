@@ -1,4 +1,4 @@
-#include "data/list_files.h"
+#include "data/folder_listing.h"
 
 #include <QDir>
 #include <algorithm>

@@ -100,7 +100,7 @@ TEST(ListFileCrash, AWriterKilledAnywhereLeavesTheOldListOrTheNewOneWhole) {
         ASSERT_TRUE(writePlayers(path, lists[i], kFormat, kToday));
         files[i] = contents(path);
         StoredPlayers back;
-        ASSERT_EQ(readStoredPlayers(path, back).state, ListFileState::Whole);
+        ASSERT_EQ(readStoredPlayers(path, back).state, RecordFileState::Whole);
         ASSERT_EQ(back, storedForm(lists[i]));
     }
 
