@@ -23,7 +23,7 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 900 -LE e2e
 
-echo "== Fuzzing (short runs)"
-tools/run-fuzzers.sh build-asan "${TAVORA_FUZZ_SECONDS:-30}"
+echo "== Fuzzing (short runs of every target, two at a time)"
+tools/fuzz-all -j 2 "${TAVORA_FUZZ_SECONDS:-20}"
 
 echo "== All tests passed"
