@@ -84,7 +84,7 @@ RecordFileRead StoredValueReader::result() const {
 }
 
 std::optional<StoredValueReader> loadRecordFile(const QString& path, XmlDocument& document,
-                                              RecordFileReading reading) {
+                                                RecordFileReading reading) {
     if (!document.loadFromFile(path) && document.loadStatus() == XmlLoadStatus::FileMissing) {
         return std::nullopt;
     }
@@ -161,9 +161,10 @@ void buildListDocument(XmlDocument& document, const RecordFileLayout& layout, si
 
 }  // namespace
 
-RecordFileRead readRecordFile(const QString& path, const RecordFileLayout& layout, QString& last,
-                          const std::function<bool(StoredValueReader&, const XmlNode&)>& readRecord,
-                          RecordFileReading reading) {
+RecordFileRead readRecordFile(
+    const QString& path, const RecordFileLayout& layout, QString& last,
+    const std::function<bool(StoredValueReader&, const XmlNode&)>& readRecord,
+    RecordFileReading reading) {
     XmlDocument document;
     std::optional<StoredValueReader> reader = loadRecordFile(path, document, reading);
     if (!reader) {
@@ -204,14 +205,14 @@ RecordFileRead readRecordFile(const QString& path, const RecordFileLayout& layou
 }
 
 QByteArray recordFileBytes(const RecordFileLayout& layout, size_t count, const QString& last,
-                         const RecordWriter& writeRecord) {
+                           const RecordWriter& writeRecord) {
     XmlDocument document;
     buildListDocument(document, layout, count, last, writeRecord);
     return document.toFileBytes();
 }
 
 bool writeRecordFile(const QString& path, const RecordFileLayout& layout, size_t count,
-                   const QString& last, const RecordWriter& writeRecord, QString* error) {
+                     const QString& last, const RecordWriter& writeRecord, QString* error) {
     XmlDocument document;
     buildListDocument(document, layout, count, last, writeRecord);
     return document.saveToFile(path, error);

@@ -88,8 +88,9 @@ private:
 // otherwise a reader that already knows of a fault in the file itself (one
 // that cannot be read, is too large or is not well formed; the elements read
 // before a syntax fault stay usable).
-std::optional<StoredValueReader> loadRecordFile(const QString& path, XmlDocument& document,
-                                              RecordFileReading reading = RecordFileReading::AsTheGame);
+std::optional<StoredValueReader> loadRecordFile(
+    const QString& path, XmlDocument& document,
+    RecordFileReading reading = RecordFileReading::AsTheGame);
 
 // Writing: appends an element, and an element holding a value enciphered.
 // Appending (not a lookup that creates) keeps writing linear; the names a
@@ -110,18 +111,19 @@ struct RecordFileLayout {
 // stored number only bounds the reading. readRecord reads one record element
 // and answers false when it failed, which ends the reading there unless
 // everything is read. `last` gets the date the file says it was written.
-RecordFileRead readRecordFile(const QString& path, const RecordFileLayout& layout, QString& last,
-                          const std::function<bool(StoredValueReader&, const XmlNode&)>& readRecord,
-                          RecordFileReading reading = RecordFileReading::AsTheGame);
+RecordFileRead readRecordFile(
+    const QString& path, const RecordFileLayout& layout, QString& last,
+    const std::function<bool(StoredValueReader&, const XmlNode&)>& readRecord,
+    RecordFileReading reading = RecordFileReading::AsTheGame);
 
 // The document of a record file of `count` records; writeRecord appends the
 // values of record i to its element.
 using RecordWriter = std::function<void(XmlNode&, size_t)>;
 QByteArray recordFileBytes(const RecordFileLayout& layout, size_t count, const QString& last,
-                         const RecordWriter& writeRecord);
+                           const RecordWriter& writeRecord);
 // Writes it atomically; on failure the old file is untouched.
 bool writeRecordFile(const QString& path, const RecordFileLayout& layout, size_t count,
-                   const QString& last, const RecordWriter& writeRecord, QString* error);
+                     const QString& last, const RecordWriter& writeRecord, QString* error);
 
 // The name the n-th backup of a file takes: PATH.bak, then PATH.1.bak,
 // PATH.2.bak and so on.

@@ -9,10 +9,16 @@ jobs=$(nproc)
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 
+echo "== Source checks"
+tools/check-format
+tools/check-layers
+
 echo "== Release build (g++)"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
+# Once more, every test program in one process with its tests shuffled.
+tools/run-shuffled build
 
 echo "== Sanitizer build (clang, ASan + UBSan)"
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -23,7 +29,7 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 900 -LE e2e
 
-echo "== Fuzzing (short runs)"
-tools/run-fuzzers.sh build-asan "${TAVORA_FUZZ_SECONDS:-30}"
+echo "== Fuzzing (short runs of every target, two at a time)"
+tools/fuzz-all -j 2 "${TAVORA_FUZZ_SECONDS:-20}"
 
 echo "== All tests passed"

@@ -113,6 +113,10 @@ TEST(XmlReading, ReadsTheSupportedSubset) {
         {"text before the first node", u"text<a/>"_qs, false, ""},
         {"a value without quotes drops its element", u"<x/><a b=1/>"_qs, false, "x"},
         {"a slash not before >", u"<a/ >"_qs, false, ""},
+        {"attribute names lose the control characters around them",
+         u"<a \u0001/\u0002=\"1\"/><?p \u0001?=\"2\"?>"_qs, true, "a[/=1] ?p[?=2]"},
+        {"a declaration without attributes reads its ? into its name", u"<?xml?><a/>"_qs, true,
+         "?xml? a"},
         {"an element name with letters whose low byte is a stop character",
          u"<Plač>čas</Plač><Ľľ>x</ľĽ>"_qs, true, "Plač=\"čas\" Ľľ=\"x\""},
     };

@@ -10,8 +10,8 @@
 #include "ui/continue_window.h"
 #include "ui/menu_window.h"
 #include "ui/statistics_window.h"
-#include "widgets/list_panel.h"
 #include "widgets/drop_down_box.h"
+#include "widgets/list_panel.h"
 
 namespace tavora {
 namespace {
