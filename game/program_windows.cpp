@@ -220,9 +220,9 @@ void ProgramWindows::openHomePage() {
 
 void ProgramWindows::showSkin() {
     const Appearance& look = *m_appearance;
-    m_mainWindow->setPictures(look.picture(SkinSlot::MainBackground),
-                              look.picture(SkinSlot::BoardPanel), look.picture(SkinSlot::MenuStrip),
-                              look.picture(SkinSlot::EnglishPanel));
+    m_mainWindow->setPictures(
+        look.skinPicture(SkinSlot::MainBackground), look.skinPicture(SkinSlot::BoardPanel),
+        look.skinPicture(SkinSlot::MenuStrip), look.skinPicture(SkinSlot::EnglishPanel));
 }
 
 void ProgramWindows::setLanguage(const QString& languageCode) {

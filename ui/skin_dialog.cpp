@@ -18,7 +18,7 @@ SkinDialog::SkinDialog(DialogContext& context, const QString& title, QSize size,
     m_background = new ImageView(this, QRect(QPoint(0, 0), size));
 
     auto showPicture = [this, picture] {
-        m_background->setImage(m_context.appearance.picture(picture));
+        m_background->setPicture(m_context.appearance.skinPicture(picture));
     };
     showPicture();
     connect(&context.appearance, &Appearance::skinChanged, this, showPicture);

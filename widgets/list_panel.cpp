@@ -111,9 +111,9 @@ ListPanel::ListPanel(QWidget* owner, const ListPanelLayout& layout, const Appear
     m_barPanel->hide();
 
     auto takePictures = [this] {
-        m_scrollBar->setPictures(m_appearance.picture(SkinSlot::ScrollUp),
-                                 m_appearance.picture(SkinSlot::ScrollDown),
-                                 m_appearance.picture(SkinSlot::ScrollSlider));
+        m_scrollBar->setPictures(m_appearance.skinPicture(SkinSlot::ScrollUp),
+                                 m_appearance.skinPicture(SkinSlot::ScrollDown),
+                                 m_appearance.skinPicture(SkinSlot::ScrollSlider));
     };
     takePictures();
     connect(&appearance, &Appearance::skinChanged, this, takePictures);
