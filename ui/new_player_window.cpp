@@ -12,7 +12,20 @@ namespace tavora {
 NewPlayerWindow::NewPlayerWindow(DialogContext& context, QWidget* parent)
     : SkinDialog(context, QStringLiteral("Tavora new player"), kNewPlayerSize, SkinSlot::NewPlayer,
                  parent) {
+    m_packages = new ListPanel(this, textListLayout(kNewPlayerListClip, kNewPlayerListBar),
+                               context.appearance);
+    m_confirm = addButtonArea(kNewPlayerConfirm, [this] { confirm(); });
+    m_cancel = addButtonArea(kNewPlayerCancel, [this] { cancel(); });
+}
+
+QLineEdit* NewPlayerWindow::nameField() {
+    if (m_name != nullptr) {
+        return m_name;
+    }
     // A plain field that blends into the white box painted in the picture.
+    // It is made when the window first opens: laying out its text is the
+    // first thing that loads the system's fonts, which the game's start can
+    // do without.
     m_name = new QLineEdit(this);
     m_name->setGeometry(kNewPlayerName);
     m_name->setFrame(false);
@@ -21,12 +34,7 @@ NewPlayerWindow::NewPlayerWindow(DialogContext& context, QWidget* parent)
     m_name->setStyleSheet(QStringLiteral(
         "QLineEdit { border: none; padding: 0px; margin: 0px; background: white; color: black; }"));
     m_name->installEventFilter(this);
-
-    m_packages = new ListPanel(this, textListLayout(kNewPlayerListClip, kNewPlayerListBar),
-                               context.appearance);
-    m_confirm = addButtonArea(kNewPlayerConfirm, [this] { confirm(); });
-    m_cancel = addButtonArea(kNewPlayerCancel, [this] { cancel(); });
-    m_name->setFocus();
+    return m_name;
 }
 
 QWidget* NewPlayerWindow::confirmArea() const {
@@ -41,14 +49,15 @@ int NewPlayerWindow::run(const QStringList& packageNames) {
     placeBesideMain(kNewPlayerOffset);
     m_packages->setTextRows(packageNames);
     m_packages->showFromTop();
-    m_name->clear();
-    m_name->setFocus();
+    QLineEdit* name = nameField();
+    name->clear();
+    name->setFocus();
     return exec();
 }
 
 void NewPlayerWindow::confirm() {
     if (isVisible()) {
-        emit confirmed(m_name->text(), m_packages->selected());
+        emit confirmed(nameField()->text(), m_packages->selected());
     }
 }
 

@@ -29,8 +29,9 @@ public:
     void confirm();
     void cancel();
 
-    // The controls by their roles, for tests.
-    QLineEdit* nameField() const { return m_name; }
+    // The controls by their roles, for tests. The name field is made when
+    // it is first needed.
+    QLineEdit* nameField();
     ListPanel& packageList() const { return *m_packages; }
     QWidget* confirmArea() const;
     QWidget* cancelArea() const;
@@ -48,7 +49,7 @@ private:
     // The window's own keys; true when the key is used up.
     bool handleKey(QKeyEvent* event);
 
-    QLineEdit* m_name;
+    QLineEdit* m_name = nullptr;
     ListPanel* m_packages;
     QWidget* m_confirm;
     QWidget* m_cancel;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -19,6 +20,8 @@
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_sound.h"
 #include "tests/support/test_jpeg.h"
+#include "ui/about_window.h"
+#include "widgets/image_view.h"
 
 namespace tavora {
 namespace {
@@ -136,6 +139,27 @@ TEST_F(ProgramAppearanceTest, ChangingTheSetDuringPlayRepaintsThePiecesAtOnce) {
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(test::nearColour(rgbOf(pieceCellPixel(1)), kRed));
     EXPECT_TRUE(test::nearColour(rgbOf(pieceCellPixel(2)), kRed));
+}
+
+TEST_F(ProgramAppearanceTest, StartDecodesOnlyThePicturesOnScreenAndMakesNoDialog) {
+    start();
+    ASSERT_TRUE(started);
+    const QImage shot = mainWindowShot();
+    const QImage builtin = toQImage(builtinJpeg("oknoglowne"));
+    EXPECT_EQ(shot.pixel(450, 40), builtin.pixel(450, 40));
+    // The main window's background, and in Polish nothing else: the board
+    // panel is hidden and the dialogs are not made.
+    const Appearance& look = program->appearance();
+    for (int i = 0; i < kSkinSlotCount; ++i) {
+        const auto slot = static_cast<SkinSlot>(i);
+        EXPECT_EQ(look.skinPicture(slot).isDecoded(), slot == SkinSlot::MainBackground) << i;
+    }
+    EXPECT_TRUE(program->mainWindow().findChildren<QDialog*>().isEmpty());
+
+    // A dialog is made, with its picture, when it is first needed.
+    EXPECT_EQ(program->aboutWindow().background()->image(), look.picture(SkinSlot::About));
+    EXPECT_TRUE(look.skinPicture(SkinSlot::About).isDecoded());
+    EXPECT_FALSE(look.skinPicture(SkinSlot::Statistics).isDecoded());
 }
 
 TEST_F(ProgramAppearanceTest, ALanguageSwitchReloadsThePicturesWithWords) {
