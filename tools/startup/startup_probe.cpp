@@ -7,9 +7,11 @@
 //       first time;
 //   settled NS RSS_KIB PEAK_KIB SOUNDS
 //       at the moment SETTLE_AT_NS (given as the only argument), after which
-//       the probe ends. SOUNDS tells whether the game's sounds are ready to
-//       play by then ("ready", or "silent" when there is no sound server;
-//       "pending" if they are not; "-" for the minimal probe).
+//       the probe ends; without the argument the probe ends at its first
+//       paint, which suits profilers (callgrind, perf, strace). SOUNDS
+//       tells whether the game's sounds are ready to play by then ("ready",
+//       or "silent" when there is no sound server; "pending" if they are
+//       not; "-" for the minimal probe).
 //
 // NS is CLOCK_MONOTONIC in nanoseconds, the clock the benchmark reads when it
 // starts the probe; RSS_KIB and PEAK_KIB are VmRSS and VmHWM of the process.
@@ -22,6 +24,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define TAVORA_DUMP_PROFILE(moment) CALLGRIND_DUMP_STATS_AT(moment)
+#else
+#define TAVORA_DUMP_PROFILE(moment)
+#endif
 
 #ifndef TAVORA_MINIMAL_PROBE
 #include "game/game_app.h"
@@ -61,6 +70,9 @@ Memory memoryNow() {
 }
 
 void report(const char* moment, const char* extra) {
+    // Under callgrind, the instructions up to this moment go to a file of
+    // their own.
+    TAVORA_DUMP_PROFILE(moment);
     const long long now = monotonicNs();
     const Memory memory = memoryNow();
     std::printf("%s %lld %ld %ld%s%s\n", moment, now, memory.rssKiB, memory.peakKiB,
@@ -73,21 +85,33 @@ void report(const char* moment, const char* extra) {
 // loop.
 class FirstPaint : public QObject {
 public:
+    explicit FirstPaint(bool endThere) : m_endThere(endThere) {}
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
-            QTimer::singleShot(0, qApp, [] { report("first-paint", ""); });
+            QTimer::singleShot(0, qApp, [endThere = m_endThere] {
+                report("first-paint", "");
+                if (endThere) {
+                    QCoreApplication::exit(0);
+                }
+            });
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    bool m_endThere;
     bool m_seen = false;
 };
 
-// Ends the probe at the moment asked for, or at once without one.
+// Ends the probe at the moment asked for; without one (settleAtNs 0) the
+// probe ends at its first paint instead.
 template <typename SoundState>
 void settleAt(long long settleAtNs, SoundState soundState) {
+    if (settleAtNs == 0) {
+        return;
+    }
     const long long waitMs = std::max(0LL, (settleAtNs - monotonicNs()) / 1'000'000LL);
     QTimer::singleShot(static_cast<int>(waitMs), Qt::PreciseTimer, qApp, [soundState] {
         report("settled", soundState());
@@ -104,7 +128,7 @@ int main(int argc, char* argv[]) {
     QWidget window;
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     window.setFixedSize(900, 746);
-    FirstPaint probe;
+    FirstPaint probe(settleAtNs == 0);
     window.installEventFilter(&probe);
     window.show();
     settleAt(settleAtNs, [] { return "-"; });
@@ -115,7 +139,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Tavora v"));
     // Started from the build tree, where the game's content lies.
     tavora::GameApp game(QStringLiteral(TAVORA_BINARY_DIR));
-    FirstPaint probe;
+    FirstPaint probe(settleAtNs == 0);
     game.windows().mainWindow().installEventFilter(&probe);
     settleAt(settleAtNs, [&game] {
         switch (game.sound().state()) {
