@@ -76,7 +76,7 @@ SkinPictures builtinSkinPictures(const QString& languageCode) {
             skin[slot] =
                 SkinPicture::deferred([name] { return withWhiteTransparent(builtinBitmap(name)); });
         } else {
-            skin[slot] = SkinPicture::deferred([name] { return toQImage(builtinJpeg(name)); });
+            skin[slot] = SkinPicture::deferred([name] { return builtinPicture(name); });
         }
     }
     return skin;
