@@ -123,6 +123,16 @@ TEST_F(ProgramTest, HidingTheBoardHidesPiecesAndPanelAndShowingBringsThemBack) {
     EXPECT_FALSE(program->pieceWindow(3).isVisible());
 }
 
+TEST_F(ProgramTest, MinimisingTheMainWindowTakesThePiecesAlong) {
+    program->mainWindow().show();
+    program->mainWindow().showMinimized();
+    EXPECT_FALSE(program->pieceWindow(1).isVisible());
+    EXPECT_FALSE(program->pieceWindow(2).isVisible());
+    program->mainWindow().showNormal();
+    EXPECT_TRUE(program->pieceWindow(1).isVisible());
+    EXPECT_TRUE(program->pieceWindow(2).isVisible());
+}
+
 TEST_F(ProgramTest, ARandomBoardSolvedShowsTheCongratulationMessage) {
     program->controller().randomBoard();
     EXPECT_FALSE(program->boardWindows().clock().isActive());
