@@ -6,9 +6,6 @@
 namespace tavora {
 namespace {
 
-using Row = std::array<int32_t, kGridColumns>;
-constexpr int E = kEmptyCell;
-
 TEST(SetupPieces, PiecesWithoutCellsAreUnusedAndAlreadyPlaced) {
     const CellGrid grid =
         gridOf({"aabbcc....", "..........", "..........", "..........", "..........", "..........",
