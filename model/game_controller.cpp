@@ -73,6 +73,8 @@ void GameController::seedRandom(uint32_t seed) {
 // ---- A new player and a stored one ---------------------------------------
 
 bool GameController::createPlayer(const QString& name, int packageIndex) {
+    // A name another copy has given meanwhile is taken as well.
+    refreshProgress();
     switch (checkNewPlayerName(name, m_state.players)) {
         case NameCheck::Empty:
             tell(messageText(MessageCode::EmptyPlayerName, m_state.settings));
@@ -106,11 +108,20 @@ bool GameController::createPlayer(const QString& name, int packageIndex) {
 }
 
 bool GameController::continuePlayer(int playerIndex) {
-    if (m_state.game.playersDirty) {
-        writePlayers();
+    const bool known =
+        playerIndex >= 0 && static_cast<size_t>(playerIndex) < m_state.players.size();
+    if (m_state.game.playersDirty || m_statisticsDirty) {
+        // Writing takes in the other copies' changes, so the player chosen
+        // may stand elsewhere afterwards, or be gone: another copy finished
+        // his package.
+        saveProgress(true, &playerIndex);
     }
-    if (playerIndex < 0 || static_cast<size_t>(playerIndex) >= m_state.players.size()) {
+    if (!known) {
         return false;  // no player to continue
+    }
+    if (playerIndex < 0) {
+        tell(playerFinishedPackageMessage(m_state.settings.languageCode));
+        return false;
     }
     const PlayerRecord& player = m_state.players[static_cast<size_t>(playerIndex)];
     const int found = findPackageByName(m_state.packages, player.packageName);
@@ -153,6 +164,7 @@ void GameController::startPreparedGame() {
 }
 
 bool GameController::checkPlayersToContinue() {
+    refreshProgress();
     if (m_state.players.empty()) {
         tell(messageText(MessageCode::EmptyPlayersList, m_state.settings));
         return false;
@@ -161,6 +173,7 @@ bool GameController::checkPlayersToContinue() {
 }
 
 bool GameController::checkStatisticsToShow() {
+    refreshProgress();
     if (m_state.statistics.empty()) {
         tell(messageText(MessageCode::EmptyStatistics, m_state.settings));
         return false;
@@ -171,8 +184,8 @@ bool GameController::checkStatisticsToShow() {
 // ---- Random boards -----------------------------------------------------------
 
 void GameController::randomBoard() {
-    if (m_state.game.playersDirty) {
-        writePlayers();
+    if (m_state.game.playersDirty || m_statisticsDirty) {
+        saveProgress();
     }
     m_state.game.gameMode = GameMode::RandomBoard;
     // A package stays in play after a player game or an earlier random
@@ -251,9 +264,9 @@ void GameController::finishPackage() {
     // congratulations are on screen has lost nothing.
     addStatisticsEntry(m_state, QDateTime::currentDateTime());
     m_statisticsDirty = true;
-    writeStatistics();
     removeCurrentPlayer(m_state);
-    progressChanged();
+    m_state.game.playersDirty = true;
+    saveProgress();
     m_events.packageFinished(result);
 }
 
@@ -261,34 +274,62 @@ void GameController::finishPackage() {
 
 void GameController::progressChanged() {
     m_state.game.playersDirty = true;
-    writePlayers();
+    saveProgress();
 }
 
-bool GameController::writePlayers() {
-    if (!m_storage.writePlayers()) {
-        return false;
+bool GameController::saveProgress(bool tellBusy, int* follow) {
+    bool busy = false;
+    if (m_statisticsDirty) {
+        busy = takeOutcome(m_storage.writeStatistics(), m_statisticsDirty, follow);
     }
-    m_state.game.playersDirty = false;
-    return true;
+    // A lock held past the wait would most likely hold the next write up
+    // as long: that one waits for the next occasion.
+    if (m_state.game.playersDirty && !busy) {
+        busy = takeOutcome(m_storage.writePlayers(), m_state.game.playersDirty, follow);
+    }
+    if (busy && tellBusy) {
+        tell(dataFolderBusyMessage(m_state.folders.dataFolder, m_state.settings.languageCode));
+    }
+    return busy;
 }
 
-void GameController::writeStatistics() {
-    if (m_storage.writeStatistics()) {
-        m_statisticsDirty = false;
+void GameController::refreshProgress() {
+    // The marks of unwritten changes stay: the next write finds them
+    // stored and writes nothing.
+    bool unmarked = false;
+    takeOutcome(m_storage.refreshProgress(), unmarked, nullptr);
+}
+
+bool GameController::takeOutcome(const WriteOutcome& outcome, bool& dirty, int* follow) {
+    for (const RenamedPlayer& player : outcome.renamed) {
+        tell(renamedPlayerMessage(player.typed, player.stored, m_state.settings.languageCode));
     }
+    if (follow != nullptr && !outcome.playerPlaces.empty()) {
+        const int index = *follow;
+        *follow = index >= 0 && static_cast<size_t>(index) < outcome.playerPlaces.size()
+                      ? outcome.playerPlaces[static_cast<size_t>(index)]
+                      : -1;
+    }
+    if (outcome.written()) {
+        dirty = false;
+    }
+    return outcome.result == WriteResult::Busy;
 }
 
 void GameController::closeGame() {
     // Elsewhere a failed write is tried again at the next occasion; at the
-    // end there is none, so the user is told before anything is lost.
-    if (m_state.game.playersDirty && !writePlayers()) {
+    // end there is none. Another copy's lock is waited for once more, after
+    // its message; what still cannot be written is told before it is lost.
+    if (saveProgress() && saveProgress(false)) {
+        tell(dataFolderBusyAtCloseMessage(m_state.folders.dataFolder,
+                                          m_state.settings.languageCode));
+        return;
+    }
+    if (m_state.game.playersDirty) {
         reportUnwrittenFile(m_state.folders.playersFile);
     }
     if (m_statisticsDirty) {
-        writeStatistics();
-        if (m_statisticsDirty) {
-            reportUnwrittenFile(m_state.folders.statisticsFile);
-        }
+        reportUnwrittenFile(m_state.folders.statisticsFile);
     }
 }
 

@@ -28,6 +28,7 @@ protected:
     void SetUp() override {
         state.folders.playersFile = folder.filePath(QStringLiteral("Gracze.dat"));
         state.folders.statisticsFile = folder.filePath(QStringLiteral("Stat.dat"));
+        state.folders.lockFile = folder.filePath(QStringLiteral("Tavora.lock"));
         state.shortDateFormat = QStringLiteral("d.MM.yyyy");
     }
     static QByteArray contents(const QString& file) {
@@ -58,7 +59,7 @@ protected:
 
 TEST_F(FileStorageTest, WritesThePlayersWhereverTheirFolderCanBeMade) {
     state.players = somePlayers(2);
-    ASSERT_TRUE(storage.writePlayers());
+    ASSERT_TRUE(storage.writePlayers().written());
 
     PlayersList back;
     EXPECT_EQ(readPlayers(state.folders.playersFile, back, QStringLiteral("d.MM.yyyy")).state,
@@ -69,7 +70,7 @@ TEST_F(FileStorageTest, WritesThePlayersWhereverTheirFolderCanBeMade) {
     // A folder taken away during the run is made again.
     const QString moved = folder.filePath(QStringLiteral("gone/Tavora/Gracze.dat"));
     state.folders.playersFile = moved;
-    EXPECT_TRUE(storage.writePlayers());
+    EXPECT_TRUE(storage.writePlayers().written());
     EXPECT_TRUE(QFileInfo::exists(moved));
 
     // A plain file stands where the folder would have to be made.
@@ -77,13 +78,13 @@ TEST_F(FileStorageTest, WritesThePlayersWhereverTheirFolderCanBeMade) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     state.folders.playersFile = blocker.fileName() + QStringLiteral("/Gracze.dat");
-    EXPECT_FALSE(storage.writePlayers());
+    EXPECT_FALSE(storage.writePlayers().written());
 }
 
 TEST_F(FileStorageTest, DatesAreWrittenInTheProgramsShortFormat) {
     state.statistics = {{QStringLiteral("Z"), QStringLiteral("Ala"), 9,
                          QDateTime(QDate(2012, 3, 15), QTime(10, 0))}};
-    ASSERT_TRUE(storage.writeStatistics());
+    ASSERT_TRUE(storage.writeStatistics().written());
     StoredStatistics stored;
     readStoredStatistics(state.folders.statisticsFile, stored);
     ASSERT_EQ(stored.entries.size(), 1u);
@@ -99,7 +100,7 @@ TEST_F(FileStorageTest, ADamagedFileIsKeptAsFoundBeforeItIsWrittenOver) {
     EXPECT_EQ(contents(backup), damaged);
 
     state.players.pop_back();
-    ASSERT_TRUE(storage.writePlayers());
+    ASSERT_TRUE(storage.writePlayers().written());
     EXPECT_EQ(contents(backup), damaged);
     // The rewritten file is whole: the next start keeps nothing more.
     FileStorage nextRun(state);
@@ -110,7 +111,7 @@ TEST_F(FileStorageTest, ADamagedFileIsKeptAsFoundBeforeItIsWrittenOver) {
 
 TEST_F(FileStorageTest, ADamagedStatisticsFileIsKeptToo) {
     state.statistics = {{QStringLiteral("Z"), QStringLiteral("Ala"), 9, QDateTime()}};
-    ASSERT_TRUE(storage.writeStatistics());
+    ASSERT_TRUE(storage.writeStatistics().written());
     const QByteArray damaged =
         overstateCount(state.folders.statisticsFile, QStringLiteral("Statystyka"), 1);
     EXPECT_FALSE(storage.readStatistics());
@@ -128,11 +129,11 @@ TEST_F(FileStorageTest, WithoutItsBackupADamagedFileIsNotWrittenOver) {
         EXPECT_FALSE(storage.readPlayers());
         EXPECT_FALSE(QFileInfo::exists(backup));
         state.players.clear();
-        EXPECT_FALSE(storage.writePlayers());
+        EXPECT_FALSE(storage.writePlayers().written());
         EXPECT_EQ(contents(state.folders.playersFile), damaged);
     }
     // With room again, the backup comes first, then the write.
-    ASSERT_TRUE(storage.writePlayers());
+    ASSERT_TRUE(storage.writePlayers().written());
     EXPECT_EQ(contents(backup), damaged);
 }
 
@@ -141,7 +142,7 @@ TEST_F(FileStorageTest, AWholeFileOrNoFileKeepsNothing) {
     EXPECT_TRUE(storage.readStatistics());
     EXPECT_TRUE(state.players.empty());
     state.players = somePlayers(1);
-    ASSERT_TRUE(storage.writePlayers());
+    ASSERT_TRUE(storage.writePlayers().written());
     EXPECT_TRUE(storage.readPlayers());
     EXPECT_EQ(state.players.size(), 1u);
     EXPECT_FALSE(QFileInfo::exists(state.folders.playersFile + QStringLiteral(".bak")));
