@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "model/storage.h"
 
@@ -26,7 +27,7 @@ public:
         if (onWritePlayers) {
             onWritePlayers();
         }
-        return outcome();
+        return playersOutcome();
     }
     WriteOutcome writeStatistics() override {
         ++statisticsWrites;
@@ -34,7 +35,10 @@ public:
     }
     WriteOutcome refreshProgress() override {
         ++refreshes;
-        return outcome();
+        if (onRefresh) {
+            onRefresh();
+        }
+        return playersOutcome();
     }
 
     std::map<QString, Package> packages;
@@ -46,6 +50,12 @@ public:
     bool busy = false;
     // Runs at every players write: lets a test see what was written.
     std::function<void()> onWritePlayers;
+    // Runs at every refresh: lets a test play another copy's changes.
+    std::function<void()> onRefresh;
+    // What a players write that succeeds answers besides: as if another
+    // copy's players had been taken in.
+    std::vector<int> playerPlaces;
+    std::vector<RenamedPlayer> renamed;
 
 private:
     WriteOutcome outcome() const {
@@ -53,6 +63,14 @@ private:
         outcome.result = busy         ? WriteResult::Busy
                          : failWrites ? WriteResult::Failed
                                       : WriteResult::Written;
+        return outcome;
+    }
+    WriteOutcome playersOutcome() const {
+        WriteOutcome outcome = this->outcome();
+        if (outcome.written()) {
+            outcome.playerPlaces = playerPlaces;
+            outcome.renamed = renamed;
+        }
         return outcome;
     }
 };
