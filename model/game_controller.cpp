@@ -74,7 +74,7 @@ void GameController::seedRandom(uint32_t seed) {
 
 bool GameController::createPlayer(const QString& name, int packageIndex) {
     // A name another copy has given meanwhile is taken as well.
-    refreshProgress();
+    const bool busy = refreshProgress();
     switch (checkNewPlayerName(name, m_state.players)) {
         case NameCheck::Empty:
             tell(messageText(MessageCode::EmptyPlayerName, m_state.settings));
@@ -101,7 +101,14 @@ bool GameController::createPlayer(const QString& name, int packageIndex) {
     }
     const QString filePath = m_state.packages[static_cast<size_t>(packageIndex)].filePath;
     m_state.players.push_back({name, package.name, 0, 0, QDateTime::currentDateTime()});
-    progressChanged();
+    if (busy) {
+        // The lock was held just now: rather than wait for it again, the
+        // new player is written at the next occasion.
+        m_state.game.playersDirty = true;
+        tellBusy();
+    } else {
+        progressChanged();
+    }
     m_prepared = PreparedGame{filePath, std::move(package),
                               static_cast<int>(m_state.players.size()) - 1, 0, 0};
     return true;
@@ -277,7 +284,7 @@ void GameController::progressChanged() {
     saveProgress();
 }
 
-bool GameController::saveProgress(bool tellBusy, int* follow) {
+bool GameController::saveProgress(bool tellIfBusy, int* follow) {
     bool busy = false;
     if (m_statisticsDirty) {
         busy = takeOutcome(m_storage.writeStatistics(), m_statisticsDirty, follow);
@@ -287,17 +294,21 @@ bool GameController::saveProgress(bool tellBusy, int* follow) {
     if (m_state.game.playersDirty && !busy) {
         busy = takeOutcome(m_storage.writePlayers(), m_state.game.playersDirty, follow);
     }
-    if (busy && tellBusy) {
-        tell(dataFolderBusyMessage(m_state.folders.dataFolder, m_state.settings.languageCode));
+    if (busy && tellIfBusy) {
+        tellBusy();
     }
     return busy;
 }
 
-void GameController::refreshProgress() {
+void GameController::tellBusy() {
+    tell(dataFolderBusyMessage(m_state.folders.dataFolder, m_state.settings.languageCode));
+}
+
+bool GameController::refreshProgress() {
     // The marks of unwritten changes stay: the next write finds them
     // stored and writes nothing.
     bool unmarked = false;
-    takeOutcome(m_storage.refreshProgress(), unmarked, nullptr);
+    return takeOutcome(m_storage.refreshProgress(), unmarked, nullptr);
 }
 
 bool GameController::takeOutcome(const WriteOutcome& outcome, bool& dirty, int* follow) {

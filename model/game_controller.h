@@ -116,12 +116,13 @@ private:
     void progressChanged();
     // Writes every list changed since it was last written, the statistics
     // first. Answers whether another copy's lock held the writing up; that
-    // is told when `tellBusy`. `follow`, when given, is a player index kept
+    // is told when `tellIfBusy`. `follow`, when given, is a player index kept
     // pointing at the same player (-1 when he is gone).
-    bool saveProgress(bool tellBusy = true, int* follow = nullptr);
+    bool saveProgress(bool tellIfBusy = true, int* follow = nullptr);
     // Takes in what other copies stored; quiet, as nothing is lost when it
-    // cannot.
-    void refreshProgress();
+    // cannot. Answers whether another copy's lock was in the way.
+    bool refreshProgress();
+    void tellBusy();
     // Clears `dirty` when the outcome is written and tells of renamed
     // players; answers whether the lock was busy.
     bool takeOutcome(const WriteOutcome& outcome, bool& dirty, int* follow);

@@ -507,6 +507,28 @@ TEST_F(PlayTest, ClosingWhileAnotherCopyHoldsTheDataFolderTriesOnceMoreAfterTheM
     EXPECT_TRUE(state.game.playersDirty);
 }
 
+TEST_F(PlayTest, ANewPlayerMeetingABusyDataFolderIsCreatedAndWrittenLater) {
+    Package package;
+    package.name = QStringLiteral("Z");
+    package.boards.push_back(twoPieceBoard(QStringLiteral("only")));
+    state.packages.push_back({QStringLiteral("pkg/z.dat"), package.name, {}, 1});
+    storage.packages[QStringLiteral("pkg/z.dat")] = package;
+    storage.busy = true;
+    ASSERT_TRUE(controller.createPlayer(QStringLiteral("Ala"), 0));
+    // Found busy when the names were taken in: not waited for twice.
+    EXPECT_EQ(storage.refreshes, 1);
+    EXPECT_EQ(storage.playersWrites, 0);
+    EXPECT_TRUE(state.game.playersDirty);
+    EXPECT_EQ(messages.texts(),
+              QStringList{dataFolderBusyMessage(state.folders.dataFolder, QStringLiteral("pl"))});
+    EXPECT_EQ(state.players.size(), 1u);
+
+    storage.busy = false;
+    controller.closeGame();
+    EXPECT_EQ(storage.playersWrites, 1);
+    EXPECT_FALSE(state.game.playersDirty);
+}
+
 TEST_F(PlayTest, PlayersRenamedForAnotherCopysPlayersAreTold) {
     startPlayerGame(3, 0, 0);
     storage.renamed = {{QStringLiteral("Ala"), QStringLiteral("Ala (2)")}};
