@@ -20,20 +20,8 @@ for copy in A B; do
     display_of[$copy]=$DISPLAY
 done
 
-one=$(mktemp)
-cat >"$one" <<'BOARDS'
-= Jedyna
-..........
-..aab.....
-..abb.....
-..ccc.....
-..........
-..........
-..........
-..........
-..........
-..........
-BOARDS
+one_board_package "Jedna"
+one=$boards
 two=$(mktemp)
 cat >"$two" <<'BOARDS'
 = Pierwsza
@@ -60,7 +48,6 @@ cat >"$two" <<'BOARDS'
 ..........
 ..........
 BOARDS
-make_game_folder "$game" "$tool" "$one" "Jedna"
 "$tool" pack-package "$folder/Zestawy/proba2.dat" --name "Dwie" --author "Test" "$two"
 
 start_copy() {
@@ -99,13 +86,7 @@ finish_package() {
     new_player_for 0 "$2"
     boards=$one
     solve_board 0
-    wait_window '^Tavora congratulations$' 10 >/dev/null || fail "no congratulations for $2"
-    sleep 0.3
-    xdotool key Return
-    wait_window '^Tavora statistics$' 10 >/dev/null || fail "no statistics after $2's package"
-    sleep 0.3
-    xdotool key Escape
-    sleep 0.3
+    close_results
 }
 
 # solve_first_board COPY NAME: the copy's new player solves the first board of
