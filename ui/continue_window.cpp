@@ -21,9 +21,13 @@ ContinueWindow::ContinueWindow(DialogContext& context, QWidget* parent)
 
 int ContinueWindow::run(const QStringList& playerNames) {
     placeBesideMain(kContinueOffset);
+    listPlayers(playerNames);
+    return exec();
+}
+
+void ContinueWindow::listPlayers(const QStringList& playerNames) {
     m_players->setTextRows(playerNames);
     m_players->showFromTop();
-    return exec();
 }
 
 void ContinueWindow::confirm() {
