@@ -12,8 +12,8 @@ namespace tavora {
 NewPlayerWindow::NewPlayerWindow(DialogContext& context, QWidget* parent)
     : SkinDialog(context, QStringLiteral("Tavora new player"), kNewPlayerSize, SkinSlot::NewPlayer,
                  parent) {
-    m_packages = new ListPanel(this, textListLayout(kNewPlayerListClip, kNewPlayerListBar),
-                               context.appearance);
+    m_packages = new ListPanel(this, textListLayout(kNewPlayerListClip, kNewPlayerListBar));
+    skinScrollBar(*m_packages);
     m_confirm = addButtonArea(kNewPlayerConfirm, [this] { confirm(); });
     m_cancel = addButtonArea(kNewPlayerCancel, [this] { cancel(); });
 }

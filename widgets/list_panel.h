@@ -7,13 +7,14 @@
 #include <functional>
 #include <set>
 
+#include "look/skin_picture.h"
+
 class QPainter;
 class QWheelEvent;
 class QWidget;
 
 namespace tavora {
 
-class Appearance;
 class ScrollBar;
 
 // Where a list panel lies in its window and how its rows are measured.
@@ -58,9 +59,13 @@ public:
     // Paints row `row` with its top edge at surface y = `top`, on white.
     using RowPainter = std::function<void(QPainter& painter, int row, int top)>;
 
-    // The panel's controls are made inside `owner`; the scroll bar takes its
-    // pictures from the appearance and follows it when the skin changes.
-    ListPanel(QWidget* owner, const ListPanelLayout& layout, const Appearance& appearance);
+    // The panel's controls are made inside `owner`.
+    ListPanel(QWidget* owner, const ListPanelLayout& layout);
+
+    // The scroll bar's pictures: its two buttons and its slider, decoded
+    // when the bar is first painted.
+    void setScrollPictures(const SkinPicture& up, const SkinPicture& down,
+                           const SkinPicture& slider);
 
     // Rows of text, each written at (8, top + 2) in black.
     void setTextRows(QStringList texts);
@@ -127,7 +132,6 @@ private:
     void updateRow(int row);
 
     ListPanelLayout m_layout;
-    const Appearance& m_appearance;
     QWidget* m_clip;
     QWidget* m_surface;
     QWidget* m_barPanel;
