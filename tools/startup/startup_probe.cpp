@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -112,7 +113,10 @@ void settleAt(long long settleAtNs, SoundState soundState) {
     if (settleAtNs == 0) {
         return;
     }
-    const long long waitMs = std::max(0LL, (settleAtNs - monotonicNs()) / 1'000'000LL);
+    // A moment far off (say, read from another clock) waits as long as a
+    // timer can, rather than wrapping round to no wait at all.
+    const long long waitMs = std::clamp((settleAtNs - monotonicNs()) / 1'000'000LL, 0LL,
+                                        static_cast<long long>(INT_MAX));
     QTimer::singleShot(static_cast<int>(waitMs), Qt::PreciseTimer, qApp, [soundState] {
         report("settled", soundState());
         QCoreApplication::exit(0);
