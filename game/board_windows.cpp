@@ -1,6 +1,7 @@
 #include "game/board_windows.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "game/main_window.h"
 #include "game/piece_window.h"
@@ -8,10 +9,30 @@
 #include "look/builtin_resources.h"
 #include "model/board_rules.h"
 #include "model/expects.h"
+#include "model/piece_outline.h"
 #include "model/piece_rules.h"
+#include "model/texts.h"
 #include "platform/window_place.h"
 
 namespace tavora {
+namespace {
+
+// The average colour of a picture, from a small copy of it.
+Rgb averageColour(const QImage& picture) {
+    if (picture.isNull()) {
+        return kWhite;
+    }
+    const QImage small = picture.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_RGB888);
+    RgbImage pixels(small.width(), small.height());
+    for (int y = 0; y < small.height(); ++y) {
+        std::copy_n(small.constScanLine(y), pixels.bytesPerLine(),
+                    pixels.bits() + static_cast<ptrdiff_t>(y) * pixels.bytesPerLine());
+    }
+    return meanColour(pixels, 0, 0, pixels.width(), pixels.height());
+}
+
+}  // namespace
 
 BoardWindows::BoardWindows(ProgramState& state, MainWindow& main, const Appearance& appearance,
                            Sound& sound)
@@ -47,8 +68,37 @@ void BoardWindows::movePiece(int n, QPoint position) {
 
 QImage BoardWindows::piecePicture(int n) const {
     RgbImage canvas(kPieceWindowSize, kPieceWindowSize);
-    drawPiece(m_state.game.piece(n), n, m_appearance.pieceTiles(), canvas);
+    const PieceRecord& piece = m_state.game.piece(n);
+    drawPiece(piece, n, m_appearance.pieceTiles(), canvas);
+    if (isPieceOutlined(n)) {
+        drawPieceOutline(piece, outlineColourOf(n), canvas);
+    }
     return toQImage(std::move(canvas));
+}
+
+Rgb BoardWindows::outlineColourOf(int n) const {
+    const Rgb tile =
+        meanColour(m_appearance.pieceTiles(), (n - 1) * kCellPixels, 0, kCellPixels, kCellPixels);
+    const Rgb grid = meanColour(m_gridTiles, 0, 0, kCellPixels, kCellPixels);
+    const Rgb panel = averageColour(m_appearance.picture(SkinSlot::BoardPanel));
+    return outlineColour(tile, {grid, panel});
+}
+
+void BoardWindows::setPieceOutlined(int n, bool outlined) {
+    m_outlined[static_cast<size_t>(n - 1)] = outlined;
+    PieceWindow& window = pieceWindow(n);
+    window.setPicture(piecePicture(n));
+    if (outlined && window.isVisible()) {
+        window.raise();
+    }
+}
+
+void BoardWindows::pieceStateChanged(int n) {
+    const QString& language = m_state.settings.languageCode;
+    PieceWindow& window = pieceWindow(n);
+    window.setAccessibleName(pieceAccessibleName(n, m_state.game.piece(n).placed, language));
+    window.setAccessibleDescription(isPieceOutlined(n) ? pickedPieceDescription(language)
+                                                       : QString());
 }
 
 void BoardWindows::arrangePiece(int n, QPoint home) {
@@ -100,6 +150,11 @@ void BoardWindows::setTimeLabels(const QString& time) {
 
 void BoardWindows::setBoardPanelVisible(bool visible) {
     m_main.setBoardPanelVisible(visible);
+}
+
+void BoardWindows::announce(Announcement announcement) {
+    m_main.announce(announcementText(announcement, m_state.settings.languageCode,
+                                     m_state.game.currentBoardName));
 }
 
 void BoardWindows::setClockRunning(bool running) {

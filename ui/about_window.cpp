@@ -18,6 +18,11 @@ int AboutWindow::run() {
     return exec();
 }
 
+void AboutWindow::setAccessibleNames(const AccessibleNames& names) {
+    setAccessibleName(names.about);
+    m_close->setAccessibleName(names.close);
+}
+
 void AboutWindow::closeAbout() {
     closeConfirmed();
 }

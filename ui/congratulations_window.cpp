@@ -29,7 +29,13 @@ int CongratulationsWindow::run(const QString& summary) {
     QString text = summary;
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     m_text->setText(text);
+    m_text->setAccessibleName(text);
     return exec();
+}
+
+void CongratulationsWindow::setAccessibleNames(const AccessibleNames& names) {
+    setAccessibleName(names.congratulations);
+    m_close->setAccessibleName(names.close);
 }
 
 void CongratulationsWindow::closeCongratulations() {

@@ -1,10 +1,58 @@
 #include "widgets/clickable.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+
+#include "widgets/accessibility.h"
 
 namespace tavora {
 
 Clickable::Clickable(QWidget* parent) : QWidget(parent) {}
+
+void Clickable::activate() {
+    emit clicked();
+}
+
+void Clickable::makeKeyboardButton() {
+    setAccessibleRole(this, QAccessible::Button);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void Clickable::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (focusPolicy() == Qt::NoFocus || !press ||
+        (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (m_focusFrame.keyUsed()) {
+        update();
+    }
+    activate();
+}
+
+void Clickable::focusInEvent(QFocusEvent* event) {
+    if (m_focusFrame.focusIn(event)) {
+        update();
+    }
+    QWidget::focusInEvent(event);
+}
+
+void Clickable::focusOutEvent(QFocusEvent* event) {
+    if (m_focusFrame.focusOut()) {
+        update();
+    }
+    QWidget::focusOutEvent(event);
+}
+
+void Clickable::paintFocusFrame(QPainter& painter) const {
+    if (m_focusFrame.shown()) {
+        FocusFrame::paint(painter, rect());
+    }
+}
 
 void Clickable::mousePressEvent(QMouseEvent* event) {
     emit pressed(event);

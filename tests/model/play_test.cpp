@@ -24,6 +24,10 @@ public:
     std::array<bool, 11> visible{};
     std::vector<SoundId> sounds;
     std::vector<int> arranged;
+    std::array<bool, 11> outlinedPieces{};
+    std::vector<int> raised;
+    std::vector<int> changedPieces;
+    std::vector<Announcement> announcements;
     BoardLabels labels;
     QString timeLabels;
     bool panelVisible = false;
@@ -45,6 +49,13 @@ public:
     void setPieceVisible(int n, bool v) override { visible[static_cast<size_t>(n)] = v; }
     bool isPieceVisible(int n) const override { return visible[static_cast<size_t>(n)]; }
     void redrawPiece(int) override {}
+    void setPieceOutlined(int n, bool outlined) override {
+        outlinedPieces[static_cast<size_t>(n)] = outlined;
+        if (outlined) {
+            raised.push_back(n);
+        }
+    }
+    void pieceStateChanged(int n) override { changedPieces.push_back(n); }
     void processPendingEvents() override {
         ++pending;
         if (duringPendingEvents) {
@@ -61,6 +72,7 @@ public:
     }
     void setTimeLabels(const QString& t) override { timeLabels = t; }
     void setBoardPanelVisible(bool v) override { panelVisible = v; }
+    void announce(Announcement announcement) override { announcements.push_back(announcement); }
     void setClockRunning(bool running) override { clockRunning = running; }
     void runLater(int ms, std::function<void()> action) override {
         later.emplace_back(ms, std::move(action));
