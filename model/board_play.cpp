@@ -153,7 +153,7 @@ void BoardPlay::movePickedPiece(int columns, int rows) {
     const int n = m_picked;
     PieceRecord& piece = m_state.game.piece(n);
     const QPoint from = m_view.piecePosition(n);
-    const QPoint to = from + QPoint(columns, rows) * kCellPixels;
+    const QPoint to = keyStepTarget(from, columns, rows, m_view.mainPosition());
     if (to == from || !isStepInside(from, to, m_view.mainPosition(), piece)) {
         return;
     }

@@ -114,8 +114,9 @@ public:
     void pickPreviousPiece();
     // Piece n, when the board has it.
     void pickPiece(int n);
-    // One cell in the direction given (each -1, 0 or 1), unless the step
-    // would leave the main window (isStepInside).
+    // One cell in the direction given (each -1, 0 or 1), on the lattice of
+    // the grid's cells (keyStepTarget), unless the step would leave the main
+    // window (isStepInside).
     void movePickedPiece(int columns, int rows);
     // Dropped where it stands, as a mouse release there: kept inside, snapped,
     // the landing sound, placed, and the board solved by the last piece.

@@ -54,6 +54,14 @@ int distanceOutside(int v, int low, int high) {
     return v >= high ? v - high + 1 : 0;
 }
 
+// The lattice line at or around v: the one a drop would snap v to (16
+// pixels before it up to 15 past it).
+int onLattice(int v, int origin) {
+    const int offset = v - origin + kSnapTolerance;
+    const int cells = offset >= 0 ? offset / kCellPixels : (offset - kCellPixels + 1) / kCellPixels;
+    return origin + cells * kCellPixels;
+}
+
 bool stepKeepsInside(int from, int to, int low, int high) {
     if (from == to) {
         return true;  // not the axis the step moves along
@@ -63,6 +71,12 @@ bool stepKeepsInside(int from, int to, int low, int high) {
 }
 
 }  // namespace
+
+QPoint keyStepTarget(QPoint from, int columns, int rows, QPoint main) {
+    const QPoint stepped = from + QPoint(columns, rows) * kCellPixels;
+    return QPoint(onLattice(stepped.x(), main.x() + kFirstCellLeft),
+                  onLattice(stepped.y(), main.y() + kFirstCellTop));
+}
 
 bool isStepInside(QPoint from, QPoint to, QPoint main, const PieceRecord& record) {
     const int right = main.x() + kMainWidth - kCellPixels * record.width - kCellPixels;

@@ -24,11 +24,11 @@ source "$here/game_lib.sh"
 boards=$(mktemp)
 cat >"$boards" <<'BOARDS'
 = Klawisze
-..........
 ..aab.....
 ..abb.....
 ..ccc..ff.
 .......f..
+..........
 ..........
 ..........
 ..........
@@ -51,18 +51,18 @@ steps() {
     xdotool key --delay 40 "${keys[@]}"
 }
 
-# move_picked N COL ROW: steps picked piece N from where it stands to where a
-# drop snaps it onto cell (COL, ROW), then drops it with Enter.
+# move_picked N COL ROW: steps picked piece N from where it stands onto cell
+# (COL, ROW), then drops it with Enter. Each arrow takes a piece one cell
+# further from the cell a drop would snap it to (16 pixels before a cell's
+# place up to 15 past it), whether or not it stands on the grid.
 move_picked() {
     local n=$1 col=$2 row=$3 id tx ty dx dy
     id=$(wait_window "^Tavora piece $n\$" 5) || fail "piece $n has no window"
     window_geometry "$id"
     tx=$((MX + 342 + (col - 1) * 32))
     ty=$((MY + 248 + (row - 1) * 32))
-    # A drop snaps a corner up to 16 pixels before a cell's place and up to
-    # 15 past it: whole steps of 32 pixels always reach that span.
-    dx=$(floor_div $((tx - X + 16)) 32)
-    dy=$(floor_div $((ty - Y + 16)) 32)
+    dx=$((col - 1 - $(floor_div $((X - MX - 342 + 16)) 32)))
+    dy=$((row - 1 - $(floor_div $((Y - MY - 248 + 16)) 32)))
     if [ "$dx" -ge 0 ]; then steps Right "$dx"; else steps Left $((-dx)); fi
     if [ "$dy" -ge 0 ]; then steps Down "$dy"; else steps Up $((-dy)); fi
     xdotool key Return
@@ -92,7 +92,9 @@ while read -r n col row _ _; do
         window_geometry "$id"
         hx=$X hy=$Y
         steps Down 2
-        wait_geometry "$id" "$hx" $((hy + 64)) || fail "Down did not move piece 1 by two cells"
+        sleep 0.3
+        window_geometry "$id"
+        [ "$Y" -gt "$hy" ] || fail "Down did not move piece 1"
         xdotool key Escape
         wait_geometry "$id" "$hx" "$hy" || fail "Escape did not send piece 1 home"
         first=0
