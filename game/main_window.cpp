@@ -187,6 +187,7 @@ void MainWindow::announce(const QString& text) {
     } else {
         m_status->setAccessibleName(text);
     }
+    emit statusAnnounced(text);
 }
 
 QWidget* MainWindow::statusLine() const {

@@ -62,6 +62,8 @@ signals:
     void backgroundPressed();
     void titleDragStarted();
     void titleDragged(QPoint delta);
+    // A text was put on the status line for screen readers to announce.
+    void statusAnnounced(const QString& text);
     // Any key the window does not use itself (all but F1 and Alt+F4), Tab
     // included; whoever uses it accepts it.
     void keyPressed(QKeyEvent* event);
