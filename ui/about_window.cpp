@@ -9,7 +9,8 @@ namespace tavora {
 
 AboutWindow::AboutWindow(DialogContext& context, QWidget* parent)
     : SkinDialog(context, QStringLiteral("Tavora about"), kAboutSize, SkinSlot::About, parent) {
-    setFocusPolicy(Qt::StrongFocus);
+    // Keys reach the window itself, but Tab goes round its controls only.
+    setFocusPolicy(Qt::ClickFocus);
     m_close = addButtonArea(kAboutClose, [this] { closeAbout(); });
 }
 

@@ -10,7 +10,8 @@ namespace tavora {
 CongratulationsWindow::CongratulationsWindow(DialogContext& context, QWidget* parent)
     : SkinDialog(context, QStringLiteral("Tavora congratulations"), kCongratulationsSize,
                  SkinSlot::Congratulations, parent) {
-    setFocusPolicy(Qt::StrongFocus);
+    // Keys reach the window itself, but Tab goes round its controls only.
+    setFocusPolicy(Qt::ClickFocus);
     m_text = new SkinLabel(this, kCongratulationsText);
     m_text->setTextColour(palette().color(QPalette::WindowText));
     m_close = addButtonArea(kCongratulationsClose, [this] { closeCongratulations(); });

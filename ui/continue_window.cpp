@@ -12,7 +12,8 @@ namespace tavora {
 ContinueWindow::ContinueWindow(DialogContext& context, QWidget* parent)
     : SkinDialog(context, QStringLiteral("Tavora continue"), kContinueSize, SkinSlot::Continue,
                  parent) {
-    setFocusPolicy(Qt::StrongFocus);
+    // Keys reach the window itself, but Tab goes round its controls only.
+    setFocusPolicy(Qt::ClickFocus);
     m_players = new ListPanel(this, textListLayout(kContinueListClip, kContinueListBar),
                               context.appearance);
     connect(m_players, &ListPanel::surfaceDoubleClicked, this, &ContinueWindow::confirm);

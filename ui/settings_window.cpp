@@ -35,7 +35,8 @@ struct PieceSetRow {
 SettingsWindow::SettingsWindow(DialogContext& context, QWidget* parent)
     : SkinDialog(context, QStringLiteral("Tavora settings"), kSettingsSize, SkinSlot::Settings,
                  parent) {
-    setFocusPolicy(Qt::StrongFocus);
+    // Keys reach the window itself, but Tab goes round its controls only.
+    setFocusPolicy(Qt::ClickFocus);
 
     m_viewport = new QWidget(this);
     m_viewport->setGeometry(kSkinStripViewport);

@@ -70,7 +70,10 @@ StatisticsWindow::StatisticsWindow(DialogContext& context, QWidget* parent)
 
 void StatisticsWindow::setAccessibleNames(const AccessibleNames& names) {
     setAccessibleName(names.statistics);
+    // On Linux a reader names a box by what it shows; what it is for goes
+    // in its description.
     m_box->setAccessibleName(names.packageBox);
+    m_box->setAccessibleDescription(names.packageBox);
     m_dropDown->setAccessibleName(names.dropDown);
     m_results->setAccessibleName(names.results);
     m_close->setAccessibleName(names.close);
