@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/main_window.h"
+#include "game/main_window_layout.h"
 #include "game/piece_window.h"
 #include "look/appearance.h"
 #include "look/builtin_resources.h"
@@ -17,16 +18,16 @@
 namespace tavora {
 namespace {
 
-// The average colour of a picture, from a small copy of it.
-Rgb averageColour(const QImage& picture) {
-    if (picture.isNull()) {
+// The average colour of a part of a picture.
+Rgb averageColour(const QImage& picture, QRect part) {
+    part &= picture.rect();
+    if (part.isEmpty()) {
         return kWhite;
     }
-    const QImage small = picture.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                             .convertToFormat(QImage::Format_RGB888);
-    RgbImage pixels(small.width(), small.height());
-    for (int y = 0; y < small.height(); ++y) {
-        std::copy_n(small.constScanLine(y), pixels.bytesPerLine(),
+    const QImage copy = picture.copy(part).convertToFormat(QImage::Format_RGB888);
+    RgbImage pixels(copy.width(), copy.height());
+    for (int y = 0; y < copy.height(); ++y) {
+        std::copy_n(copy.constScanLine(y), pixels.bytesPerLine(),
                     pixels.bits() + static_cast<ptrdiff_t>(y) * pixels.bytesPerLine());
     }
     return meanColour(pixels, 0, 0, pixels.width(), pixels.height());
@@ -64,6 +65,14 @@ QPoint BoardWindows::piecePosition(int n) const {
 
 void BoardWindows::movePiece(int n, QPoint position) {
     pieceWindow(n).place().moveTo(position);
+    // The outline keeps standing out against what the piece moved onto.
+    if (isPieceOutlined(n)) {
+        const Rgb colour = outlineColourOf(n);
+        if (colour != m_outlineColours[static_cast<size_t>(n - 1)]) {
+            m_outlineColours[static_cast<size_t>(n - 1)] = colour;
+            pieceWindow(n).setPicture(piecePicture(n));
+        }
+    }
 }
 
 QImage BoardWindows::piecePicture(int n) const {
@@ -71,7 +80,7 @@ QImage BoardWindows::piecePicture(int n) const {
     const PieceRecord& piece = m_state.game.piece(n);
     drawPiece(piece, n, m_appearance.pieceTiles(), canvas);
     if (isPieceOutlined(n)) {
-        drawPieceOutline(piece, outlineColourOf(n), canvas);
+        drawPieceOutline(piece, m_outlineColours[static_cast<size_t>(n - 1)], canvas);
     }
     return toQImage(std::move(canvas));
 }
@@ -79,13 +88,25 @@ QImage BoardWindows::piecePicture(int n) const {
 Rgb BoardWindows::outlineColourOf(int n) const {
     const Rgb tile =
         meanColour(m_appearance.pieceTiles(), (n - 1) * kCellPixels, 0, kCellPixels, kCellPixels);
-    const Rgb grid = meanColour(m_gridTiles, 0, 0, kCellPixels, kCellPixels);
-    const Rgb panel = averageColour(m_appearance.picture(SkinSlot::BoardPanel));
-    return outlineColour(tile, {grid, panel});
+    // What lies under the piece where it stands: the grid's cells once its
+    // corner is over the grid, else the board panel's picture.
+    const PieceRecord& piece = m_state.game.piece(n);
+    const QPoint inMain = piecePosition(n) - mainPosition();
+    const QRect grid(kGridImageLeft, kGridImageTop, kGridImageSize, kGridImageSize);
+    Rgb ground = meanColour(m_gridTiles, 0, 0, kCellPixels, kCellPixels);
+    if (!grid.contains(inMain + QPoint(kCellPixels / 2, kCellPixels / 2))) {
+        const QRect under(inMain - main_layout::kBoardPanel.topLeft(),
+                          QSize(std::max(1, piece.width), std::max(1, piece.height)) * kCellPixels);
+        ground = averageColour(m_appearance.picture(SkinSlot::BoardPanel), under);
+    }
+    return outlineColour(tile, {ground});
 }
 
 void BoardWindows::setPieceOutlined(int n, bool outlined) {
     m_outlined[static_cast<size_t>(n - 1)] = outlined;
+    if (outlined) {
+        m_outlineColours[static_cast<size_t>(n - 1)] = outlineColourOf(n);
+    }
     PieceWindow& window = pieceWindow(n);
     window.setPicture(piecePicture(n));
     if (outlined && window.isVisible()) {

@@ -54,8 +54,8 @@ public:
 
 private:
     QImage piecePicture(int n) const;
-    // The colour that stands out against the piece's tile and against the
-    // grid and the board panel it moves over.
+    // The colour that stands out against the piece's tile and against what
+    // lies under the piece where it stands (the grid or the board panel).
     Rgb outlineColourOf(int n) const;
 
     ProgramState& m_state;
@@ -64,6 +64,7 @@ private:
     Sound& m_sound;
     std::array<PieceWindow*, kPieceCount> m_pieces{};  // owned by the main window
     std::array<bool, kPieceCount> m_outlined{};
+    std::array<Rgb, kPieceCount> m_outlineColours{};
     RgbImage m_gridTiles;
     RgbImage m_gridCanvas;
     QTimer m_clock;

@@ -11,6 +11,7 @@
 #include "game/main_window.h"
 #include "game/piece_window.h"
 #include "game/program_windows.h"
+#include "look/appearance.h"
 #include "look/builtin_resources.h"
 #include "model/piece_outline.h"
 #include "model/piece_rules.h"
@@ -144,11 +145,23 @@ TEST_F(KeyboardPlayTest, ThePickedPieceShowsATwoPixelOutlineInsideItsOwnWindow) 
     EXPECT_EQ(outlined.pixel(10, 2), plain.pixel(10, 2));
     EXPECT_EQ(outlined.pixel(20, 20), plain.pixel(20, 20));
     EXPECT_EQ(outlined.pixel(50, 10), plain.pixel(50, 10));  // outside the piece
-    // It stands out against the tile, the grid and the board panel alike.
-    const RgbImage tiles = builtinJpeg(QStringLiteral("but35"));
-    const Rgb colour{static_cast<uint8_t>(qRed(edge)), static_cast<uint8_t>(qGreen(edge)),
-                     static_cast<uint8_t>(qBlue(edge))};
-    EXPECT_GE(contrastRatio(colour, meanColour(tiles, 0, 0, 32, 32)), 2.0);
+    // It stands out against the tile and against the dark board panel the
+    // piece starts on, as far as one colour can against a mid-tone tile
+    // (white here); over the light grid it takes another colour.
+    auto rgb = [](QRgb pixel) {
+        return Rgb{static_cast<uint8_t>(qRed(pixel)), static_cast<uint8_t>(qGreen(pixel)),
+                   static_cast<uint8_t>(qBlue(pixel))};
+    };
+    const Rgb tile = meanColour(builtinJpeg(QStringLiteral("but35")), 0, 0, 32, 32);
+    const Rgb panel = rgb(program->appearance().picture(SkinSlot::BoardPanel).pixel(140, 90));
+    EXPECT_GE(contrastRatio(rgb(edge), tile), 2.5);
+    EXPECT_GE(contrastRatio(rgb(edge), panel), 3.0);
+    stepTo(&main(), 1, {3, 1});
+    const QRgb overGrid = program->pieceWindow(1).picture().pixel(10, 0);
+    EXPECT_NE(overGrid, edge);
+    const Rgb grid = meanColour(builtinJpeg(QStringLiteral("siatka")), 0, 0, 32, 32);
+    EXPECT_GE(contrastRatio(rgb(overGrid), tile), 3.0);
+    EXPECT_GE(contrastRatio(rgb(overGrid), grid), 3.0);
 
     sendKey(&main(), Qt::Key_2);
     EXPECT_EQ(program->pieceWindow(1).picture(), plain);
