@@ -14,8 +14,8 @@ namespace tavora {
 // share it, so every button of the game clicks alike.
 //
 // A button made reachable from the keyboard takes the focus with Tab only
-// (a click never moves the focus), and Space or Enter then click it; a
-// dotted frame shows while the keyboard is in it.
+// (a click never moves the focus); a dotted frame then shows, and Space or
+// Enter click it.
 class Clickable : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +40,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     // The second press of a double click is a press too.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "tests/ui/program_fixture.h"
+#include "ui/about_window.h"
 #include "ui/continue_window.h"
 #include "ui/menu_window.h"
 #include "ui/new_player_window.h"
@@ -131,6 +132,20 @@ TEST_F(DialogKeysTest, StatisticsTabGoesFromTheBoxToItsArrowAndClose) {
         sendKey(window.closeArea(), Qt::Key_Space);
     });
     EXPECT_FALSE(program->statisticsWindow().isVisible());
+}
+
+TEST_F(DialogKeysTest, EnterOnAButtonTheWindowFocusedAsItOpenedDoesNotPressIt) {
+    // The About window's only control is its Close area; Enter there must
+    // not close the window, which only Escape does.
+    open<AboutWindow>(MenuEntry::About, [](AboutWindow& window) {
+        ASSERT_EQ(focused(), window.closeArea());
+        sendKey(focused(), Qt::Key_Return);
+        EXPECT_TRUE(window.isVisible());
+        // Brought there with Tab, the keyboard presses it.
+        EXPECT_EQ(tab(), window.closeArea());
+        sendKey(focused(), Qt::Key_Return);
+        EXPECT_FALSE(window.isVisible());
+    });
 }
 
 TEST_F(DialogKeysTest, ScreenReadersReadTheDialogsInTheLanguageInForce) {

@@ -66,7 +66,7 @@ TEST_P(ClickTest, OnlyTheLeftButtonLetGoOverTheControlClicks) {
     }
 }
 
-TEST_P(ClickTest, AKeyboardButtonClicksWithSpaceOrEnterOnlyWhenMadeOne) {
+TEST_P(ClickTest, AKeyboardButtonClicksWithSpaceOrEnterOnceTabbedTo) {
     const std::unique_ptr<QWidget> control(GetParam().make());
     auto* clickable = static_cast<Clickable*>(control.get());
     QSignalSpy clicked(clickable, &Clickable::clicked);
@@ -83,6 +83,13 @@ TEST_P(ClickTest, AKeyboardButtonClicksWithSpaceOrEnterOnlyWhenMadeOne) {
     // Reached with Tab only: a click leaves the focus where it was.
     EXPECT_EQ(clickable->focusPolicy(), Qt::TabFocus);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(clickable)->role(), QAccessible::Button);
+    // Handed the focus as its window opened, it leaves the keys to the window.
+    QFocusEvent handed(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(clickable, &handed);
+    EXPECT_FALSE(press(Qt::Key_Return));
+    EXPECT_EQ(clicked.count(), 0);
+    QFocusEvent tabbed(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(clickable, &tabbed);
     EXPECT_TRUE(press(Qt::Key_Space));
     EXPECT_TRUE(press(Qt::Key_Return));
     EXPECT_TRUE(press(Qt::Key_Enter, Qt::KeypadModifier));
@@ -90,7 +97,6 @@ TEST_P(ClickTest, AKeyboardButtonClicksWithSpaceOrEnterOnlyWhenMadeOne) {
     EXPECT_FALSE(press(Qt::Key_Space, Qt::ControlModifier));
     EXPECT_FALSE(press(Qt::Key_A));
     EXPECT_EQ(clicked.count(), 3);
-    EXPECT_TRUE(clickable->showsFocus());  // the keyboard was used in it
 }
 
 TEST_P(ClickTest, TheFocusFrameShowsWhenTheFocusCameByTab) {
