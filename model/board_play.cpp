@@ -101,7 +101,8 @@ void BoardPlay::toggleAidMode() {
 
 bool BoardPlay::keysAct() const {
     const PlayState& game = m_state.game;
-    return game.gameMode != GameMode::None && game.inputEnabled && !m_pausing && !m_hidden;
+    return game.gameMode != GameMode::None && game.inputEnabled && !m_pausing && !m_boardHidden &&
+           !m_minimised;
 }
 
 void BoardPlay::pickNextPiece() {
@@ -308,7 +309,8 @@ BoardLabels BoardPlay::layBoard(int index) {
     TAVORA_EXPECTS(index >= 0 && static_cast<size_t>(index) < game.packageInPlay.boards.size());
     ++m_boardGeneration;
     m_pausing = false;
-    m_hidden = false;
+    m_afterRestore = nullptr;
+    m_boardHidden = false;
     endPick();
     const BoardRecord& board = game.packageInPlay.boards[static_cast<size_t>(index)];
     game.gridCells = board.cells;
@@ -347,6 +349,10 @@ void BoardPlay::afterPause(std::function<void()> action) {
         if (generation != m_boardGeneration || !m_pausing) {
             return;
         }
+        if (m_minimised) {
+            m_afterRestore = action;  // the pause goes on until the window is back
+            return;
+        }
         m_pausing = false;
         action();
     });
@@ -355,16 +361,39 @@ void BoardPlay::afterPause(std::function<void()> action) {
 void BoardPlay::hideBoard() {
     if (m_state.game.gameMode != GameMode::None) {
         endPick();
-        m_hidden = true;
+        m_boardHidden = true;
         hidePieces();
         m_view.setBoardPanelVisible(false);
     }
 }
 
 void BoardPlay::showBoard() {
+    m_boardHidden = false;
     if (m_state.game.gameMode != GameMode::None) {
-        m_hidden = false;
         m_view.setBoardPanelVisible(true);
+        if (!m_minimised) {
+            showUsedPieces();
+        }
+    }
+}
+
+void BoardPlay::setMainWindowMinimised(bool minimised) {
+    if (minimised == m_minimised) {
+        return;
+    }
+    m_minimised = minimised;
+    if (minimised) {
+        hidePieces();
+        return;
+    }
+    if (m_afterRestore) {
+        std::function<void()> action = std::move(m_afterRestore);
+        m_afterRestore = nullptr;
+        m_pausing = false;
+        action();
+        return;
+    }
+    if (m_state.game.gameMode != GameMode::None && !m_boardHidden) {
         showUsedPieces();
     }
 }

@@ -146,6 +146,10 @@ public:
     // While a dialog is open; only when a game is on.
     void hideBoard();
     void showBoard();
+    // The main window was minimised, or came back. While it is minimised no
+    // piece window shows, and a board due after the pause waits for it: it
+    // starts, with its clock, when the window comes back.
+    void setMainWindowMinimised(bool minimised);
 
     // Runs the action after the pause that follows a solved board; the pieces
     // stay still meanwhile but the windows paint. A board started meanwhile
@@ -167,7 +171,9 @@ private:
     BoardView& m_view;
     BoardListener* m_listener = nullptr;
     bool m_pausing = false;
-    bool m_hidden = false;  // behind a dialog
+    bool m_minimised = false;
+    bool m_boardHidden = false;            // behind a dialog
+    std::function<void()> m_afterRestore;  // the pause ended while minimised
     int m_picked = 0;
     bool m_pickedMoved = false;          // since it was picked or dropped
     uint64_t m_boardGeneration = 0;      // bumped at every board start

@@ -14,8 +14,8 @@ ContinueWindow::ContinueWindow(DialogContext& context, QWidget* parent)
                  parent) {
     // Keys reach the window itself, but Tab goes round its controls only.
     setFocusPolicy(Qt::ClickFocus);
-    m_players = new ListPanel(this, textListLayout(kContinueListClip, kContinueListBar),
-                              context.appearance);
+    m_players = new ListPanel(this, textListLayout(kContinueListClip, kContinueListBar));
+    skinScrollBar(*m_players);
     connect(m_players, &ListPanel::surfaceDoubleClicked, this, &ContinueWindow::confirm);
     m_confirm = addButtonArea(kContinueConfirm, [this] { confirm(); });
     m_cancel = addButtonArea(kContinueCancel, [this] { cancel(); });
@@ -33,9 +33,13 @@ void ContinueWindow::setAccessibleNames(const AccessibleNames& names) {
 
 int ContinueWindow::run(const QStringList& playerNames) {
     placeBesideMain(kContinueOffset);
+    listPlayers(playerNames);
+    return exec();
+}
+
+void ContinueWindow::listPlayers(const QStringList& playerNames) {
     m_players->setTextRows(playerNames);
     m_players->showFromTop();
-    return exec();
 }
 
 void ContinueWindow::confirm() {
