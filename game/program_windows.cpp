@@ -1,8 +1,10 @@
 #include "game/program_windows.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QScreen>
 #include <QUrl>
@@ -78,6 +80,7 @@ void ProgramWindows::wireMainWindow() {
         connect(window, &PieceWindow::released, this,
                 [&board](int piece) { board.pieceDrop(piece); });
         connect(window, &PieceWindow::aidToggled, this, [&board] { board.toggleAidMode(); });
+        connect(window, &PieceWindow::keyPressed, this, &ProgramWindows::pressKey);
     }
     connect(&m_boardWindows->clock(), &QTimer::timeout, this, [&board] { board.clockTick(); });
 
@@ -111,6 +114,7 @@ void ProgramWindows::wireMainWindow() {
     });
     connect(main, &MainWindow::backgroundPressed, this, &ProgramWindows::hideMenu);
     connect(main, &MainWindow::titleDragStarted, this, &ProgramWindows::hideMenu);
+    connect(main, &MainWindow::keyPressed, this, &ProgramWindows::pressKey);
     connect(m_menu, &MenuWindow::entryChosen, this, &ProgramWindows::carryOutMenuEntry);
 }
 
@@ -125,6 +129,7 @@ void ProgramWindows::createDialogs() {
 NewPlayerWindow& ProgramWindows::newPlayerWindow() {
     if (m_newPlayer == nullptr) {
         m_newPlayer = new NewPlayerWindow(*m_dialogContext, m_mainWindow.get());
+        m_newPlayer->setAccessibleNames(accessibleNames(m_state.settings.languageCode));
         // A dialog closes once what the player chose has been carried out; a
         // choice that cannot be carried out leaves it open, with the message.
         connect(m_newPlayer, &NewPlayerWindow::confirmed, this,
@@ -140,6 +145,7 @@ NewPlayerWindow& ProgramWindows::newPlayerWindow() {
 ContinueWindow& ProgramWindows::continueWindow() {
     if (m_continue == nullptr) {
         m_continue = new ContinueWindow(*m_dialogContext, m_mainWindow.get());
+        m_continue->setAccessibleNames(accessibleNames(m_state.settings.languageCode));
         connect(m_continue, &ContinueWindow::confirmed, this, [this](int player) {
             if (m_controller->continuePlayer(player)) {
                 m_continue->accept();
@@ -159,6 +165,7 @@ ContinueWindow& ProgramWindows::continueWindow() {
 StatisticsWindow& ProgramWindows::statisticsWindow() {
     if (m_statistics == nullptr) {
         m_statistics = new StatisticsWindow(*m_dialogContext, m_mainWindow.get());
+        m_statistics->setAccessibleNames(accessibleNames(m_state.settings.languageCode));
     }
     return *m_statistics;
 }
@@ -166,6 +173,7 @@ StatisticsWindow& ProgramWindows::statisticsWindow() {
 AboutWindow& ProgramWindows::aboutWindow() {
     if (m_about == nullptr) {
         m_about = new AboutWindow(*m_dialogContext, m_mainWindow.get());
+        m_about->setAccessibleNames(accessibleNames(m_state.settings.languageCode));
     }
     return *m_about;
 }
@@ -173,6 +181,7 @@ AboutWindow& ProgramWindows::aboutWindow() {
 CongratulationsWindow& ProgramWindows::congratulationsWindow() {
     if (m_congratulations == nullptr) {
         m_congratulations = new CongratulationsWindow(*m_dialogContext, m_mainWindow.get());
+        m_congratulations->setAccessibleNames(accessibleNames(m_state.settings.languageCode));
     }
     return *m_congratulations;
 }
@@ -180,6 +189,7 @@ CongratulationsWindow& ProgramWindows::congratulationsWindow() {
 SettingsWindow& ProgramWindows::settingsWindow() {
     if (m_settings == nullptr) {
         m_settings = new SettingsWindow(*m_dialogContext, m_mainWindow.get());
+        m_settings->setAccessibleNames(accessibleNames(m_state.settings.languageCode));
         // The lists as they were built at start.
         m_settings->setLists(m_state.appearance);
     }
@@ -211,6 +221,8 @@ bool ProgramWindows::start() {
         return false;
     }
     m_mainWindow->show();
+    // The keyboard is in the game from the start, with no click needed.
+    m_mainWindow->activateWindow();
     return true;
 }
 
@@ -280,6 +292,22 @@ void ProgramWindows::setLanguage(const QString& languageCode) {
 }
 
 void ProgramWindows::applyLanguage() {
+    // Screen readers hear every window in the language in force, Polish or
+    // English, like the messages.
+    const AccessibleNames names = accessibleNames(m_state.settings.languageCode);
+    m_mainWindow->setAccessibleNames(names);
+    m_menu->setAccessibleNames(names);
+    for (SkinDialog* dialog : std::initializer_list<SkinDialog*>{
+             m_newPlayer, m_continue, m_statistics, m_about, m_congratulations, m_settings}) {
+        // A dialog not made yet is named when it is made.
+        if (dialog != nullptr) {
+            dialog->setAccessibleNames(names);
+        }
+    }
+    for (int n = 1; n <= kPieceCount; ++n) {
+        m_boardWindows->pieceStateChanged(n);
+    }
+
     const std::optional<Captions> captions = captionsFor(m_state.settings.languageCode);
     if (!captions) {
         return;  // an unknown code leaves the captions as they are
@@ -288,6 +316,7 @@ void ProgramWindows::applyLanguage() {
     m_mainWindow->setButtonHints(captions->helpHint, captions->minimiseHint, captions->closeHint);
     m_mainWindow->setEnglishPanelsVisible(captions->englishPanelsShown);
     m_mainWindow->setBoardCaption(captions->boardCaptionPrefix + m_state.game.currentBoardName);
+    m_menu->setAccessibleNames(names);  // the help entry is named after its caption
 }
 
 // ---- The game menu and the dialogs -------------------------------------------
@@ -300,6 +329,69 @@ void ProgramWindows::showMenu(int page) {
 
 void ProgramWindows::hideMenu() {
     m_menu->hideMenu();
+}
+
+void ProgramWindows::openMenuFromKeyboard() {
+    if (m_board->isPausing()) {
+        return;
+    }
+    showMenu(static_cast<int>(MenuPage::Game));
+    m_menu->highlightFirstEntry();
+}
+
+void ProgramWindows::pressKey(QKeyEvent* event) {
+    if (QApplication::activeModalWidget() != nullptr) {
+        return;  // a dialog has the keyboard
+    }
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (key == Qt::Key_F1) {
+        event->accept();
+        openHelp();
+        return;
+    }
+    if (key == Qt::Key_F10 && modifiers == Qt::NoModifier) {
+        event->accept();
+        openMenuFromKeyboard();
+        return;
+    }
+    if (m_menu->isVisible()) {
+        if (m_menu->handleKey(event)) {
+            event->accept();
+        }
+        return;
+    }
+
+    BoardPlay& board = *m_board;
+    const bool shift = modifiers == Qt::ShiftModifier;
+    if ((key == Qt::Key_Backtab || key == Qt::Key_Tab) && shift) {
+        board.pickPreviousPiece();
+    } else if (modifiers != Qt::NoModifier) {
+        return;
+    } else if (key == Qt::Key_Tab) {
+        board.pickNextPiece();
+    } else if (key == Qt::Key_Backtab) {
+        board.pickPreviousPiece();
+    } else if (key >= Qt::Key_1 && key <= Qt::Key_9) {
+        board.pickPiece(key - Qt::Key_0);
+    } else if (key == Qt::Key_0) {
+        board.pickPiece(10);
+    } else if (key == Qt::Key_Left) {
+        board.movePickedPiece(-1, 0);
+    } else if (key == Qt::Key_Right) {
+        board.movePickedPiece(1, 0);
+    } else if (key == Qt::Key_Up) {
+        board.movePickedPiece(0, -1);
+    } else if (key == Qt::Key_Down) {
+        board.movePickedPiece(0, 1);
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        board.dropPickedPiece();
+    } else if (key == Qt::Key_Escape) {
+        board.sendPickedPieceHome();
+    } else {
+        return;
+    }
+    event->accept();
 }
 
 void ProgramWindows::carryOutMenuEntry(MenuEntry entry) {
@@ -359,6 +451,9 @@ void ProgramWindows::runDialog(const std::function<int()>& open) {
     } else {
         m_board->showBoard();
     }
+    // The keyboard comes back to the game, not to wherever the window system
+    // put it when the dialog went.
+    m_mainWindow->activateWindow();
 }
 
 void ProgramWindows::openNewPlayer() {
@@ -399,6 +494,8 @@ void ProgramWindows::openSettings() {
 }
 
 void ProgramWindows::packageFinished(const FinishedPackage& result) {
+    m_mainWindow->announce(
+        announcementText(Announcement::PackageFinished, m_state.settings.languageCode));
     hideMenu();
     QCoreApplication::processEvents();
     congratulationsWindow().run(congratulationsText(m_state.settings.languageCode,

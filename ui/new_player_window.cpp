@@ -5,6 +5,7 @@
 
 #include "ui/window_layout.h"
 #include "widgets/list_panel.h"
+#include "widgets/scroll_bar.h"
 #include "widgets/skin_label.h"
 
 namespace tavora {
@@ -12,20 +13,7 @@ namespace tavora {
 NewPlayerWindow::NewPlayerWindow(DialogContext& context, QWidget* parent)
     : SkinDialog(context, QStringLiteral("Tavora new player"), kNewPlayerSize, SkinSlot::NewPlayer,
                  parent) {
-    m_packages = new ListPanel(this, textListLayout(kNewPlayerListClip, kNewPlayerListBar));
-    skinScrollBar(*m_packages);
-    m_confirm = addButtonArea(kNewPlayerConfirm, [this] { confirm(); });
-    m_cancel = addButtonArea(kNewPlayerCancel, [this] { cancel(); });
-}
-
-QLineEdit* NewPlayerWindow::nameField() {
-    if (m_name != nullptr) {
-        return m_name;
-    }
     // A plain field that blends into the white box painted in the picture.
-    // It is made when the window first opens: laying out its text is the
-    // first thing that loads the system's fonts, which the game's start can
-    // do without.
     m_name = new QLineEdit(this);
     m_name->setGeometry(kNewPlayerName);
     m_name->setFrame(false);
@@ -34,7 +22,24 @@ QLineEdit* NewPlayerWindow::nameField() {
     m_name->setStyleSheet(QStringLiteral(
         "QLineEdit { border: none; padding: 0px; margin: 0px; background: white; color: black; }"));
     m_name->installEventFilter(this);
-    return m_name;
+
+    m_packages = new ListPanel(this, textListLayout(kNewPlayerListClip, kNewPlayerListBar));
+    skinScrollBar(*m_packages);
+    m_confirm = addButtonArea(kNewPlayerConfirm, [this] { confirm(); });
+    m_cancel = addButtonArea(kNewPlayerCancel, [this] { cancel(); });
+    setTabOrder(m_name, m_packages->surface());
+    setTabOrder(m_packages->surface(), m_cancel);
+    setTabOrder(m_cancel, m_confirm);
+    m_name->setFocus();
+}
+
+void NewPlayerWindow::setAccessibleNames(const AccessibleNames& names) {
+    setAccessibleName(names.newPlayer);
+    m_name->setAccessibleName(names.playerName);
+    m_packages->setAccessibleName(names.packages);
+    m_packages->scrollBar()->setAccessibleName(names.scrollBar);
+    m_confirm->setAccessibleName(names.confirm);
+    m_cancel->setAccessibleName(names.cancel);
 }
 
 QWidget* NewPlayerWindow::confirmArea() const {
@@ -49,15 +54,14 @@ int NewPlayerWindow::run(const QStringList& packageNames) {
     placeBesideMain(kNewPlayerOffset);
     m_packages->setTextRows(packageNames);
     m_packages->showFromTop();
-    QLineEdit* name = nameField();
-    name->clear();
-    name->setFocus();
+    m_name->clear();
+    m_name->setFocus();
     return exec();
 }
 
 void NewPlayerWindow::confirm() {
     if (isVisible()) {
-        emit confirmed(nameField()->text(), m_packages->selected());
+        emit confirmed(m_name->text(), m_packages->selected());
     }
 }
 

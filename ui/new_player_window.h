@@ -15,7 +15,8 @@ class ListPanel;
 //
 // Keys: Enter confirms and Escape cancels (neither reaches the name);
 // Alt+F4 does nothing; Up and Down move the package selection and still
-// reach the name field.
+// reach the name field. Tab goes from the name to the packages (where the
+// list's own keys work) and on to Cancel and Ok.
 class NewPlayerWindow : public SkinDialog {
     Q_OBJECT
 public:
@@ -28,10 +29,10 @@ public:
 
     void confirm();
     void cancel();
+    void setAccessibleNames(const AccessibleNames& names) override;
 
-    // The controls by their roles, for tests. The name field is made when
-    // it is first needed.
-    QLineEdit* nameField();
+    // The controls by their roles, for tests.
+    QLineEdit* nameField() const { return m_name; }
     ListPanel& packageList() const { return *m_packages; }
     QWidget* confirmArea() const;
     QWidget* cancelArea() const;
@@ -49,7 +50,7 @@ private:
     // The window's own keys; true when the key is used up.
     bool handleKey(QKeyEvent* event);
 
-    QLineEdit* m_name = nullptr;
+    QLineEdit* m_name;
     ListPanel* m_packages;
     QWidget* m_confirm;
     QWidget* m_cancel;

@@ -18,11 +18,12 @@ void ImageView::setPicture(SkinPicture picture) {
 
 void ImageView::paintEvent(QPaintEvent*) {
     const QImage& image = m_picture.image();
-    if (image.isNull()) {
+    if (image.isNull() && !showsFocus()) {
         return;
     }
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), image);
+    paintFocusFrame(painter);
 }
 
 }  // namespace tavora
