@@ -13,6 +13,7 @@
 #include "look/builtin_resources.h"
 #include "model/board_rules.h"
 #include "model/piece_rules.h"
+#include "model/texts.h"
 #include "tests/pictures/pak_test_support.h"
 #include "tests/support/memory_storage.h"
 #include "tests/support/package_folder.h"
@@ -21,6 +22,8 @@
 #include "tests/support/recording_sound.h"
 #include "tests/support/test_jpeg.h"
 #include "ui/about_window.h"
+#include "ui/new_player_window.h"
+#include "ui/settings_window.h"
 #include "widgets/image_view.h"
 
 namespace tavora {
@@ -160,6 +163,21 @@ TEST_F(ProgramAppearanceTest, StartDecodesOnlyThePicturesOnScreenAndMakesNoDialo
     EXPECT_EQ(program->aboutWindow().background()->image(), look.picture(SkinSlot::About));
     EXPECT_TRUE(look.skinPicture(SkinSlot::About).isDecoded());
     EXPECT_FALSE(look.skinPicture(SkinSlot::Statistics).isDecoded());
+}
+
+// The dialogs are made when first opened, before or after a change of
+// language: screen readers hear each in the language in force.
+TEST_F(ProgramAppearanceTest, DialogsMadeBeforeOrAfterALanguageSwitchAreNamedInItsLanguage) {
+    start();
+    ASSERT_TRUE(started);
+    AboutWindow& madeBefore = program->aboutWindow();
+    EXPECT_EQ(madeBefore.accessibleName(), accessibleNames(QStringLiteral("pl")).about);
+
+    program->setLanguage(QStringLiteral("ang"));
+    const AccessibleNames english = accessibleNames(QStringLiteral("ang"));
+    EXPECT_EQ(madeBefore.accessibleName(), english.about);
+    EXPECT_EQ(program->settingsWindow().accessibleName(), english.settings);
+    EXPECT_EQ(program->newPlayerWindow().accessibleName(), english.newPlayer);
 }
 
 TEST_F(ProgramAppearanceTest, ALanguageSwitchReloadsThePicturesWithWords) {
