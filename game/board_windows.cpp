@@ -19,8 +19,8 @@ BoardWindows::BoardWindows(ProgramState& state, MainWindow& main, const Appearan
       m_main(main),
       m_appearance(appearance),
       m_sound(sound),
-      m_gridTiles(builtinJpeg(QStringLiteral("siatka"))),
-      m_gridCanvas(kGridImageSize, kGridImageSize) {
+      m_gridTiles(builtinJpeg(QStringLiteral("siatka"), appearance.scale())),
+      m_gridCanvas(kGridImageSize * appearance.scale(), kGridImageSize * appearance.scale()) {
     for (int n = 1; n <= kPieceCount; ++n) {
         m_pieces[static_cast<size_t>(n - 1)] = new PieceWindow(n, &m_main);
     }
@@ -45,10 +45,15 @@ void BoardWindows::movePiece(int n, QPoint position) {
     pieceWindow(n).place().moveTo(position);
 }
 
+// Pictures of the appearance's scale: their device pixel ratio makes them
+// cover the windows' layout pixels.
 QImage BoardWindows::piecePicture(int n) const {
-    RgbImage canvas(kPieceWindowSize, kPieceWindowSize);
-    drawPiece(m_state.game.piece(n), n, m_appearance.pieceTiles(), canvas);
-    return toQImage(std::move(canvas));
+    const int scale = m_appearance.scale();
+    RgbImage canvas(kPieceWindowSize * scale, kPieceWindowSize * scale);
+    drawPiece(m_state.game.piece(n), n, m_appearance.pieceTiles(), canvas, scale);
+    QImage picture = toQImage(std::move(canvas));
+    picture.setDevicePixelRatio(scale);
+    return picture;
 }
 
 void BoardWindows::arrangePiece(int n, QPoint home) {
@@ -86,8 +91,11 @@ void BoardWindows::playSound(SoundId sound) {
 }
 
 void BoardWindows::showBoardOutline(const CellGrid& board) {
-    drawBoardOutline(board, m_gridTiles, m_gridCanvas);
-    m_main.setGridImage(toQImage(m_gridCanvas));
+    const int scale = m_appearance.scale();
+    drawBoardOutline(board, m_gridTiles, m_gridCanvas, scale);
+    QImage grid = toQImage(m_gridCanvas);
+    grid.setDevicePixelRatio(scale);
+    m_main.setGridImage(grid);
 }
 
 void BoardWindows::setBoardLabels(const BoardLabels& labels) {

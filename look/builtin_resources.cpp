@@ -6,31 +6,53 @@
 #include "pictures/jpeg_decoder.h"
 
 namespace tavora {
+namespace {
 
-QByteArray builtinJpegData(const QString& name) {
-    QFile file(QStringLiteral(":/jpeg/") + name.toLower());
+// "name", or "name@2x" for the picture at 2x (the suffix Qt uses for
+// pictures of high-density screens).
+QString resourceName(const QString& name, int scale) {
+    const QString lower = name.toLower();
+    return scale == 1 ? lower : lower + QStringLiteral("@%1x").arg(scale);
+}
+
+}  // namespace
+
+QByteArray builtinJpegData(const QString& name, int scale) {
+    QFile file(QStringLiteral(":/jpeg/") + resourceName(name, scale));
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
     return file.readAll();
 }
 
-QString builtinBitmapPath(const QString& name) {
-    return QStringLiteral(":/bitmap/") + name.toLower();
+QString builtinBitmapPath(const QString& name, int scale) {
+    return QStringLiteral(":/bitmap/") + resourceName(name, scale);
 }
 
 QString builtinSoundPath(const QString& name) {
     return QStringLiteral(":/sound/") + name.toLower();
 }
 
-RgbImage builtinJpeg(const QString& name) {
-    const QByteArray data = builtinJpegData(name);
+int pictureScaleFor(qreal devicePixelRatio) {
+    return devicePixelRatio >= 1.5 ? 2 : 1;
+}
+
+RgbImage builtinJpeg(const QString& name, int scale) {
+    const QByteArray data = builtinJpegData(name, scale);
     const auto* bytes = reinterpret_cast<const uint8_t*>(data.constData());
     return decodeJpeg(std::span(bytes, static_cast<size_t>(data.size()))).image;
 }
 
-QImage builtinBitmap(const QString& name) {
-    return QImage(builtinBitmapPath(name), "BMP");
+QImage builtinBitmap(const QString& name, int scale) {
+    QImage bitmap(builtinBitmapPath(name, scale), "BMP");
+    bitmap.setDevicePixelRatio(scale);
+    return bitmap;
+}
+
+QImage builtinPicture(const QString& name, int scale) {
+    QImage picture = toQImage(builtinJpeg(name, scale));
+    picture.setDevicePixelRatio(scale);
+    return picture;
 }
 
 QImage toQImage(RgbImage image) {

@@ -15,12 +15,13 @@ QString pieceSetPreviewEntry(const QString& file) {
     return (dot < 0 ? file : file.left(dot)) + QStringLiteral("m.jpg");
 }
 
-PieceSetInfo builtinPieceSetInfo(RgbImage preview) {
+PieceSetInfo builtinPieceSetInfo(RgbImage preview, int previewScale) {
     PieceSetInfo info;
     info.name = QString::fromLatin1(kDefaultPieceSet);
     info.author = QStringLiteral("A. Norbel");
     info.date = QStringLiteral("20.07.2010 r.");
     info.preview = std::move(preview);
+    info.previewScale = previewScale;
     return info;
 }
 
@@ -46,9 +47,10 @@ std::optional<PieceSetInfo> readPieceSetInfo(const QString& path, QString& error
     return info;
 }
 
-ArchiveListing<PieceSetInfo> listPieceSets(const QString& folder, RgbImage builtinPreview) {
+ArchiveListing<PieceSetInfo> listPieceSets(const QString& folder, RgbImage builtinPreview,
+                                           int builtinPreviewScale) {
     ArchiveListing<PieceSetInfo> listing;
-    listing.rows.push_back(builtinPieceSetInfo(std::move(builtinPreview)));
+    listing.rows.push_back(builtinPieceSetInfo(std::move(builtinPreview), builtinPreviewScale));
     for (const QString& file : listFiles(folder, QString::fromLatin1(kPieceSetFileMask))) {
         QString error;
         if (std::optional<PieceSetInfo> info = readPieceSetInfo(folder + file, error)) {

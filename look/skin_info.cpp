@@ -8,13 +8,14 @@
 
 namespace tavora {
 
-SkinInfo builtinSkinInfo(RgbImage preview) {
+SkinInfo builtinSkinInfo(RgbImage preview, int previewScale) {
     SkinInfo info;
     info.name = QString::fromLatin1(kDefaultSkin);
     info.author = QStringLiteral("A. Norbel");
     info.date = QStringLiteral("20.07.2010 r.");
     info.colour = SkinColour{0};
     info.preview = std::move(preview);
+    info.previewScale = previewScale;
     return info;
 }
 
@@ -47,9 +48,10 @@ std::optional<SkinInfo> readSkinInfo(const QString& path, QString& error) {
     return info;
 }
 
-ArchiveListing<SkinInfo> listSkins(const QString& folder, RgbImage builtinPreview) {
+ArchiveListing<SkinInfo> listSkins(const QString& folder, RgbImage builtinPreview,
+                                   int builtinPreviewScale) {
     ArchiveListing<SkinInfo> listing;
-    listing.rows.push_back(builtinSkinInfo(std::move(builtinPreview)));
+    listing.rows.push_back(builtinSkinInfo(std::move(builtinPreview), builtinPreviewScale));
     for (const QString& file : listFiles(folder, QString::fromLatin1(kSkinFileMask))) {
         QString error;
         if (std::optional<SkinInfo> info = readSkinInfo(folder + file, error)) {

@@ -6,8 +6,9 @@
 
 namespace tavora {
 
-// A picture shown unscaled from the control's top-left corner; the part
-// that does not fit is cut off.
+// A picture shown unscaled from the control's top-left corner, over the
+// layout pixels its device pixel ratio gives it; the part that does not fit
+// is cut off.
 class ImageView : public Clickable {
     Q_OBJECT
 public:

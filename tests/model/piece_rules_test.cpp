@@ -2,6 +2,7 @@
 
 #include "model/board_rules.h"
 #include "model/piece_rules.h"
+#include "tests/support/pixel_doubling.h"
 
 namespace tavora {
 namespace {
@@ -121,6 +122,26 @@ TEST(PieceShape, RegionAndPictureCoverExactlyThePieceCells) {
     EXPECT_EQ(canvas.pixel(40, 40), (Rgb{10, 200, 30}));
     EXPECT_EQ(canvas.pixel(40, 5), kWhite);
     EXPECT_EQ(canvas.pixel(300, 300), kWhite);
+}
+
+TEST(PieceShape, At2xThePictureIsThe1xOneWithEveryPixelDoubled) {
+    const PieceRecords pieces =
+        piecesOf({"..........", "....c.....", "....cc....", "..........", "..........",
+                  "..........", "..........", "..........", "..........", ".........."});
+    // Tiles of their own colour each, and a stripe across each, so that a
+    // tile taken from the wrong place shows.
+    RgbImage tiles(320, 32);
+    for (int x = 0; x < 320; ++x) {
+        for (int y = 0; y < 32; ++y) {
+            const auto n = static_cast<uint8_t>(x / 32);
+            tiles.setPixel(x, y, y == 7 ? Rgb{0, 0, 0} : Rgb{static_cast<uint8_t>(n * 25), 90, 40});
+        }
+    }
+    RgbImage once(320, 320);
+    drawPiece(pieces[2], 3, tiles, once);
+    RgbImage twice(640, 640);
+    drawPiece(pieces[2], 3, test::doubledPixels(tiles), twice, 2);
+    EXPECT_EQ(twice, test::doubledPixels(once));
 }
 
 TEST(TileStrip, NeedsAllTenTiles) {
