@@ -15,7 +15,7 @@ tools/check-format
 tools/check-layers
 
 echo "== Release build (g++)"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVORA_WERROR=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DTAVORA_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
 # Once more, every test program in one process with its tests shuffled.
@@ -26,7 +26,7 @@ tools/test-deb.sh build
 
 echo "== Sanitizer build (clang, ASan + UBSan)"
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTAVORA_SANITIZE=ON -DTAVORA_FUZZ=ON -DTAVORA_BENCHMARKS=OFF -DTAVORA_WERROR=ON
+    -DBUILD_TESTING=ON -DTAVORA_SANITIZE=ON -DTAVORA_FUZZ=ON -DTAVORA_BENCHMARKS=OFF -DTAVORA_WERROR=ON
 cmake --build build-asan -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
