@@ -32,8 +32,8 @@ PieceSetInfo builtinPieceSetInfo(RgbImage preview, int previewScale = 1);
 // sound JPEG. No key is required, and the tile strip is not looked at here.
 std::optional<PieceSetInfo> readPieceSetInfo(const QString& path, QString& error);
 
-// Lists the piece sets: the built-in row first (builtinPreview at
-// builtinPreviewScale), then every *.puz of `folder`
+// Lists the piece sets: the built-in row first (builtinPreview, of
+// builtinPreviewScale pixels a layout pixel), then every *.puz of `folder`
 // (with a trailing '/') in listing order. Damaged archives are left out and
 // named in damagedFiles.
 ArchiveListing<PieceSetInfo> listPieceSets(const QString& folder, RgbImage builtinPreview,

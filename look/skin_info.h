@@ -28,10 +28,10 @@ SkinInfo builtinSkinInfo(RgbImage preview, int previewScale = 1);
 // missing and then read as empty texts.
 std::optional<SkinInfo> readSkinInfo(const QString& path, QString& error);
 
-// Lists the skins: the built-in row first (builtinPreview at
-// builtinPreviewScale), then every *.skn of `folder` (with
-// a trailing '/') in listing order. Damaged archives are left out and named in
-// damagedFiles.
+// Lists the skins: the built-in row first (builtinPreview, of
+// builtinPreviewScale pixels a layout pixel), then every *.skn of `folder`
+// (with a trailing '/') in listing order. Damaged archives are left out and
+// named in damagedFiles.
 ArchiveListing<SkinInfo> listSkins(const QString& folder, RgbImage builtinPreview,
                                    int builtinPreviewScale = 1);
 
