@@ -96,6 +96,8 @@ void ProgramWindows::wireMainWindow() {
     connect(main, &MainWindow::closeRequested, this, &ProgramWindows::quitGame);
     connect(main, &MainWindow::helpRequested, this, &ProgramWindows::openHelp);
     connect(main, &MainWindow::minimiseRequested, main, &QWidget::showMinimized);
+    connect(main, &MainWindow::minimisedChanged, this,
+            [&board](bool minimised) { board.setMainWindowMinimised(minimised); });
     connect(main, &MainWindow::titleDragged, this,
             [&board](QPoint delta) { board.followMainWindow(delta); });
     // The interface does not respond during the pause after a solved board.

@@ -447,6 +447,44 @@ TEST_F(PlayTest, AFailedWriteDuringPlayIsTriedAgainAndToldWhenTheGameCloses) {
     EXPECT_TRUE(messages.empty());
 }
 
+// Minimised during the pause, the next board's pieces showed on the desktop
+// over nothing, with its clock running.
+TEST_F(PlayTest, ABoardDueWhileTheMainWindowIsMinimisedWaitsForItsReturn) {
+    startPlayerGame(2, 0, 0);
+    solveBoard();
+    play.setMainWindowMinimised(true);
+    EXPECT_FALSE(view.visible[1]);
+    EXPECT_FALSE(view.visible[2]);
+    view.runPending();  // the pause is over
+    EXPECT_EQ(view.labels.round, QStringLiteral("1 z 2"));
+    EXPECT_FALSE(view.clockRunning);
+    EXPECT_TRUE(play.isPausing());
+    EXPECT_FALSE(view.visible[1]);
+
+    play.setMainWindowMinimised(false);
+    EXPECT_EQ(view.labels.round, QStringLiteral("2 z 2"));
+    EXPECT_TRUE(view.clockRunning);
+    EXPECT_FALSE(play.isPausing());
+    EXPECT_TRUE(view.visible[1]);
+}
+
+TEST_F(PlayTest, PiecesShowOnlyWhileTheMainWindowDoes) {
+    startPlayerGame(2, 0, 0);
+    play.setMainWindowMinimised(true);
+    EXPECT_FALSE(view.visible[1]);
+    play.setMainWindowMinimised(false);
+    EXPECT_TRUE(view.visible[1]);
+    EXPECT_TRUE(view.visible[2]);
+
+    // Behind a dialog they stay hidden until the dialog brings them back.
+    play.hideBoard();
+    play.setMainWindowMinimised(true);
+    play.setMainWindowMinimised(false);
+    EXPECT_FALSE(view.visible[1]);
+    play.showBoard();
+    EXPECT_TRUE(view.visible[1]);
+}
+
 using PlayDeathTest = PlayTest;
 
 TEST_F(PlayDeathTest, StartingABoardPastThePackageIsAFault) {
