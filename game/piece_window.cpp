@@ -8,11 +8,13 @@
 
 #include "model/play_constants.h"
 #include "platform/window_place.h"
+#include "widgets/accessibility.h"
 #include "widgets/picture_painting.h"
 
 namespace tavora {
 
 PieceWindow::PieceWindow(int number, QWidget* owner) : QWidget(owner), m_number(number) {
+    setAccessibleRole(this, QAccessible::Graphic);
     setUpFramelessWindow(this, QStringLiteral("Tavora piece %1").arg(number),
                          QSize(kPieceWindowSize, kPieceWindowSize),
                          Qt::Tool | Qt::WindowStaysOnTopHint);
@@ -67,7 +69,12 @@ void PieceWindow::keyPressEvent(QKeyEvent* event) {
         emit aidToggled();
         return;
     }
-    event->accept();  // a piece window has no keys of its own
+    emit keyPressed(event);
+    event->accept();  // no key goes further than a piece window
+}
+
+bool PieceWindow::focusNextPrevChild(bool) {
+    return false;
 }
 
 void PieceWindow::closeEvent(QCloseEvent* event) {

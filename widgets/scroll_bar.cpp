@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "widgets/accessibility.h"
 #include "widgets/picture_painting.h"
 
 namespace tavora {
@@ -33,6 +34,7 @@ QImage withWhiteTransparent(const QImage& picture) {
 }  // namespace
 
 ScrollBar::ScrollBar(QWidget* parent, QRect geometry) : QWidget(parent) {
+    setAccessibleRole(this, QAccessible::ScrollBar);
     if (geometry.isValid()) {
         setGeometry(geometry);
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <functional>
 
 #include "model/texts.h"
 
@@ -148,6 +149,45 @@ TEST(DamagedFileMessages, NameTheBareFileInBothLanguages) {
     }
 }
 
+// The messages about another copy of the game sharing the data folder.
+struct SharedFolderCase {
+    const char* name;
+    std::function<QString(const QString&)> compose;
+    const char* polish;
+    const char* english;
+};
+
+TEST(SharedFolderMessages, NameTheFolderOrThePlayersInBothLanguages) {
+    const QString folder = QStringLiteral("/home/ala/.local/share/Tarnel/Tavora");
+    const SharedFolderCase cases[] = {
+        {"busy", [&](const QString& code) { return dataFolderBusyMessage(folder, code); },
+         "Folder danych \"/home/ala/.local/share/Tarnel/Tavora\" jest zajęty przez inną kopię "
+         "gry.\rPostępy zostaną zapisane przy następnej okazji.",
+         "Another copy of the game is using the data folder "
+         "\"/home/ala/.local/share/Tarnel/Tavora\".\rProgress will be saved at the next "
+         "opportunity."},
+        {"busy at close",
+         [&](const QString& code) { return dataFolderBusyAtCloseMessage(folder, code); },
+         "Folder danych \"/home/ala/.local/share/Tarnel/Tavora\" jest zajęty przez inną kopię "
+         "gry.\rPostępy nie zostały zapisane.",
+         "Another copy of the game is using the data folder "
+         "\"/home/ala/.local/share/Tarnel/Tavora\".\rProgress could not be saved."},
+        {"renamed",
+         [](const QString& code) {
+             return renamedPlayerMessage(QStringLiteral("Żaneta"), QStringLiteral("Żaneta (2)"),
+                                         code);
+         },
+         "Gracz \"Żaneta\" istnieje już w innej kopii gry.\rTwój gracz został zapisany jako "
+         "\"Żaneta (2)\".",
+         "Another copy of the game has a player \"Żaneta\" already.\rYours is saved as "
+         "\"Żaneta (2)\"."},
+    };
+    for (const SharedFolderCase& c : cases) {
+        EXPECT_EQ(c.compose(kPolish), utf8(c.polish)) << c.name;
+        EXPECT_EQ(c.compose(kEnglish), utf8(c.english)) << c.name;
+    }
+}
+
 TEST(CaptionLanguage, OnlyExactCodesChooseALanguage) {
     EXPECT_EQ(captionLanguage(kPolish), CaptionLanguage::Polish);
     EXPECT_EQ(captionLanguage(kEnglish), CaptionLanguage::English);
@@ -209,6 +249,78 @@ TEST(Captions, InitialCaptionsAreWhatAnUnknownCodeLeavesShown) {
     EXPECT_TRUE(initial.minimiseHint.isEmpty());
     EXPECT_TRUE(initial.helpHint.isEmpty());
     EXPECT_TRUE(initial.englishPanelsShown);
+}
+
+TEST(ScreenReaderTexts, PlayIsAnnouncedInTheLanguageInForce) {
+    EXPECT_EQ(announcementText(Announcement::BoardStarted, kPolish, QStringLiteral("Wieża")),
+              utf8("Nowa plansza: Wieża"));
+    EXPECT_EQ(announcementText(Announcement::BoardStarted, kEnglish, QStringLiteral("Tower")),
+              QStringLiteral("New board: Tower"));
+    EXPECT_EQ(announcementText(Announcement::BoardSolved, kPolish), utf8("Plansza rozwiązana."));
+    EXPECT_EQ(announcementText(Announcement::BoardSolved, QStringLiteral("xx")),
+              QStringLiteral("Board solved."));
+    EXPECT_EQ(announcementText(Announcement::PackageFinished, kPolish), utf8("Zestaw ukończony."));
+    EXPECT_EQ(announcementText(Announcement::PackageFinished, kEnglish),
+              QStringLiteral("Package finished."));
+}
+
+TEST(ScreenReaderTexts, EveryControlHasANameInBothLanguages) {
+    const AccessibleNames polish = accessibleNames(kPolish);
+    const AccessibleNames english = accessibleNames(kEnglish);
+    const QString AccessibleNames::*fields[] = {
+        &AccessibleNames::titleStrip,
+        &AccessibleNames::gameMenuStrip,
+        &AccessibleNames::helpMenuStrip,
+        &AccessibleNames::boardPanel,
+        &AccessibleNames::grid,
+        &AccessibleNames::playerHeading,
+        &AccessibleNames::packageHeading,
+        &AccessibleNames::roundHeading,
+        &AccessibleNames::timeHeading,
+        &AccessibleNames::status,
+        &AccessibleNames::menu,
+        &AccessibleNames::newPlayer,
+        &AccessibleNames::playerName,
+        &AccessibleNames::packages,
+        &AccessibleNames::continuation,
+        &AccessibleNames::players,
+        &AccessibleNames::statistics,
+        &AccessibleNames::packageBox,
+        &AccessibleNames::dropDown,
+        &AccessibleNames::results,
+        &AccessibleNames::settings,
+        &AccessibleNames::skins,
+        &AccessibleNames::previousSkins,
+        &AccessibleNames::nextSkins,
+        &AccessibleNames::pieceSets,
+        &AccessibleNames::about,
+        &AccessibleNames::congratulations,
+        &AccessibleNames::cancel,
+        &AccessibleNames::close,
+        &AccessibleNames::scrollBar,
+        &AccessibleNames::warning,
+        &AccessibleNames::no,
+        &AccessibleNames::information,
+        &AccessibleNames::question,
+    };
+    for (const auto field : fields) {
+        EXPECT_FALSE((polish.*field).isEmpty());
+        EXPECT_FALSE((english.*field).isEmpty());
+        EXPECT_NE(polish.*field, english.*field) << (english.*field).toStdString();
+    }
+    // The headings are those the board panel's pictures carry.
+    EXPECT_EQ(polish.playerHeading, QStringLiteral("Gracz"));
+    EXPECT_EQ(english.roundHeading, QStringLiteral("Board"));
+    EXPECT_EQ(accessibleNames(QStringLiteral("xx")), english);
+}
+
+TEST(ScreenReaderTexts, APieceSaysWhichItIsAndWhetherItIsInPlace) {
+    EXPECT_EQ(pieceAccessibleName(3, true, kPolish), QStringLiteral("Klocek 3, na swoim miejscu"));
+    EXPECT_EQ(pieceAccessibleName(10, false, kPolish),
+              QStringLiteral("Klocek 10, poza swoim miejscem"));
+    EXPECT_EQ(pieceAccessibleName(7, false, kEnglish), QStringLiteral("Piece 7, not in its place"));
+    EXPECT_EQ(labelledValue(QStringLiteral("Czas"), QStringLiteral("95")),
+              QStringLiteral("Czas: 95"));
 }
 
 }  // namespace

@@ -51,6 +51,9 @@ QImage classicTiles(int scale);    // "but35", 355 x 35
 QImage classicPreview(int scale);  // "klockimini", 160 x 16
 QImage stoneTiles(int scale);      // the "Kamienie" set, 355 x 35
 QImage stonePreview(int scale);    // its preview, 160 x 16
+// Archives hold 1x pictures only.
+QImage patternTiles();    // the "Wzory" set: colours, patterns and numbers, 320 x 32
+QImage patternPreview();  // its preview, 160 x 16
 
 // The skin's preview for the settings window: the main window in play,
 // scaled down ("mini", 120 x 100).
