@@ -30,12 +30,9 @@ using namespace tavora::artgen;
 
 constexpr const char* kUsage =
     "usage: tavora-artgen builtin DIR\n"
-    "       tavora-artgen icons DIR
-    "
-    "       tavora-artgen skin black|ivory|kontrast DIR
-    "
-    "       tavora-artgen pieces kamienie|wzory DIR
-    "
+    "       tavora-artgen icons DIR\n"
+    "       tavora-artgen skin black|ivory|kontrast DIR\n"
+    "       tavora-artgen pieces kamienie|wzory DIR\n"
     "       tavora-artgen preview DIR\n"
     "       tavora-artgen all SOURCE_DIR\n";
 
