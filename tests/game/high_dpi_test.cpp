@@ -122,6 +122,26 @@ TEST_F(HighDpiProgramTest, ADragInLayoutPixelsSnapsThePieceOntoItsCell) {
     EXPECT_TRUE(state.game.piece(1).placed);
 }
 
+TEST_F(HighDpiProgramTest, APickedPieceIsOutlinedTwoLayoutPixelsWideOverTheTiles) {
+    PieceWindow& window = program->pieceWindow(1);
+    const QImage plain = window.grab().toImage();
+    program->board().pickPiece(1);
+    const QImage shot = window.grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(640, 640));
+    // Piece 1 covers two cells side by side and the left one below: the band
+    // runs just inside its top edge, and the tiles show inside it.
+    const QRgb outline = shot.pixel(devicePixel(QPoint(16, 0)));
+    EXPECT_NE(outline, plain.pixel(devicePixel(QPoint(16, 0))));
+    for (const QPoint at : {QPoint(16, 1), QPoint(0, 16), QPoint(1, 40), QPoint(50, 30)}) {
+        EXPECT_EQ(shot.pixel(devicePixel(at)), outline) << at.x() << "," << at.y();
+    }
+    // Two layout pixels are four device pixels: the fifth is the tile again.
+    EXPECT_EQ(shot.pixel(16 * kRatio, 3), outline);
+    for (const QPoint device : {QPoint(16 * kRatio, 4), devicePixel(QPoint(16, 16))}) {
+        EXPECT_EQ(shot.pixel(device), plain.pixel(device)) << device.x() << "," << device.y();
+    }
+}
+
 TEST(HighDpiScrollBar, DrawsBothEndsOfA2xSliderFromItsLayoutPixels) {
     ScrollBar bar(nullptr, QRect(0, 0, 16, 225));
     bar.setMaximum(100);
