@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "game/game_app.h"
+#include "platform/desktop_identity.h"
 #include "platform/platform_setup.h"
 
 int main(int argc, char* argv[]) {
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tavora v"));
+    tavora::setUpDesktopIdentity();
     tavora::GameApp game(QCoreApplication::applicationDirPath());
     return game.run();
 }

@@ -18,8 +18,11 @@
 namespace tavora {
 namespace {
 
-// The average colour of a part of a picture.
-Rgb averageColour(const QImage& picture, QRect part) {
+// The average colour of a part of a picture, given in layout pixels.
+Rgb averageColour(const QImage& picture, QRect layoutPart) {
+    const qreal ratio = picture.devicePixelRatio();
+    QRect part(QPoint(qRound(layoutPart.x() * ratio), qRound(layoutPart.y() * ratio)),
+               QSize(qRound(layoutPart.width() * ratio), qRound(layoutPart.height() * ratio)));
     part &= picture.rect();
     if (part.isEmpty()) {
         return kWhite;
@@ -41,8 +44,8 @@ BoardWindows::BoardWindows(ProgramState& state, MainWindow& main, const Appearan
       m_main(main),
       m_appearance(appearance),
       m_sound(sound),
-      m_gridTiles(builtinJpeg(QStringLiteral("siatka"))),
-      m_gridCanvas(kGridImageSize, kGridImageSize) {
+      m_gridTiles(builtinJpeg(QStringLiteral("siatka"), appearance.scale())),
+      m_gridCanvas(kGridImageSize * appearance.scale(), kGridImageSize * appearance.scale()) {
     for (int n = 1; n <= kPieceCount; ++n) {
         m_pieces[static_cast<size_t>(n - 1)] = new PieceWindow(n, &m_main);
     }
@@ -75,25 +78,30 @@ void BoardWindows::movePiece(int n, QPoint position) {
     }
 }
 
+// Pictures of the appearance's scale: their device pixel ratio makes them
+// cover the windows' layout pixels.
 QImage BoardWindows::piecePicture(int n) const {
-    RgbImage canvas(kPieceWindowSize, kPieceWindowSize);
+    const int scale = m_appearance.scale();
+    RgbImage canvas(kPieceWindowSize * scale, kPieceWindowSize * scale);
     const PieceRecord& piece = m_state.game.piece(n);
-    drawPiece(piece, n, m_appearance.pieceTiles(), canvas);
+    drawPiece(piece, n, m_appearance.pieceTiles(), canvas, scale);
     if (isPieceOutlined(n)) {
-        drawPieceOutline(piece, m_outlineColours[static_cast<size_t>(n - 1)], canvas);
+        drawPieceOutline(piece, m_outlineColours[static_cast<size_t>(n - 1)], canvas, scale);
     }
-    return toQImage(std::move(canvas));
+    QImage picture = toQImage(std::move(canvas));
+    picture.setDevicePixelRatio(scale);
+    return picture;
 }
 
 Rgb BoardWindows::outlineColourOf(int n) const {
-    const Rgb tile =
-        meanColour(m_appearance.pieceTiles(), (n - 1) * kCellPixels, 0, kCellPixels, kCellPixels);
+    const int cell = kCellPixels * m_appearance.scale();
+    const Rgb tile = meanColour(m_appearance.pieceTiles(), (n - 1) * cell, 0, cell, cell);
     // What lies under the piece where it stands: the grid's cells once its
     // corner is over the grid, else the board panel's picture.
     const PieceRecord& piece = m_state.game.piece(n);
     const QPoint inMain = piecePosition(n) - mainPosition();
     const QRect grid(kGridImageLeft, kGridImageTop, kGridImageSize, kGridImageSize);
-    Rgb ground = meanColour(m_gridTiles, 0, 0, kCellPixels, kCellPixels);
+    Rgb ground = meanColour(m_gridTiles, 0, 0, cell, cell);
     if (!grid.contains(inMain + QPoint(kCellPixels / 2, kCellPixels / 2))) {
         const QRect under(inMain - main_layout::kBoardPanel.topLeft(),
                           QSize(std::max(1, piece.width), std::max(1, piece.height)) * kCellPixels);
@@ -157,8 +165,11 @@ void BoardWindows::playSound(SoundId sound) {
 }
 
 void BoardWindows::showBoardOutline(const CellGrid& board) {
-    drawBoardOutline(board, m_gridTiles, m_gridCanvas);
-    m_main.setGridImage(toQImage(m_gridCanvas));
+    const int scale = m_appearance.scale();
+    drawBoardOutline(board, m_gridTiles, m_gridCanvas, scale);
+    QImage grid = toQImage(m_gridCanvas);
+    grid.setDevicePixelRatio(scale);
+    m_main.setGridImage(grid);
 }
 
 void BoardWindows::setBoardLabels(const BoardLabels& labels) {

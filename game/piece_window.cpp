@@ -9,6 +9,7 @@
 #include "model/play_constants.h"
 #include "platform/window_place.h"
 #include "widgets/accessibility.h"
+#include "widgets/picture_painting.h"
 
 namespace tavora {
 
@@ -39,7 +40,7 @@ void PieceWindow::setPicture(QImage picture) {
 
 void PieceWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), m_picture);
+    drawPicture(painter, QPoint(0, 0), m_picture);
 }
 
 void PieceWindow::mousePressEvent(QMouseEvent* event) {

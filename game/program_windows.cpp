@@ -14,6 +14,7 @@
 #include "game/piece_window.h"
 #include "look/appearance.h"
 #include "look/appearance_loader.h"
+#include "look/builtin_resources.h"
 #include "model/board_play.h"
 #include "model/board_rules.h"
 #include "model/messages.h"
@@ -49,7 +50,10 @@ ProgramWindows::ProgramWindows(ProgramState& state, Messages& messages, Sound& s
     // Dates in the players and statistics files follow the regional
     // settings, read once.
     m_state.shortDateFormat = QLocale::system().dateFormat(QLocale::ShortFormat);
-    m_appearance = std::make_unique<Appearance>(m_state.settings.languageCode);
+    // The built-in pictures for the densest screen: on a high-density one the
+    // windows show the 2x pictures, everywhere else the 1x ones.
+    m_appearance = std::make_unique<Appearance>(m_state.settings.languageCode,
+                                                pictureScaleFor(qGuiApp->devicePixelRatio()));
     m_appearanceLoader = std::make_unique<AppearanceLoader>(m_state, *m_appearance, m_messages);
     // The main window comes first.
     m_mainWindow = std::make_unique<MainWindow>();

@@ -1,7 +1,11 @@
 #include "look/appearance.h"
 
+#include <algorithm>
+
+#include "data/board.h"
 #include "data/settings.h"
 #include "look/builtin_resources.h"
+#include "model/play_constants.h"
 
 namespace tavora {
 namespace {
@@ -67,24 +71,50 @@ QImage withWhiteTransparent(const QImage& picture) {
     return result;
 }
 
-SkinPictures builtinSkinPictures(const QString& languageCode) {
+SkinPictures builtinSkinPictures(const QString& languageCode, int scale) {
     SkinPictures skin;
     for (int i = 0; i < kSkinSlotCount; ++i) {
         const auto slot = static_cast<SkinSlot>(i);
         const QString name = slotName(slot, languageCode);
         if (isBitmapSlot(slot)) {
-            skin[slot] =
-                SkinPicture::deferred([name] { return withWhiteTransparent(builtinBitmap(name)); });
+            skin[slot] = SkinPicture::deferred(
+                [name, scale] { return withWhiteTransparent(builtinBitmap(name, scale)); });
         } else {
-            skin[slot] = SkinPicture::deferred([name] { return builtinPicture(name); });
+            skin[slot] =
+                SkinPicture::deferred([name, scale] { return builtinPicture(name, scale); });
         }
     }
     return skin;
 }
 
-Appearance::Appearance(const QString& languageCode)
-    : m_pictures(builtinSkinPictures(languageCode)),
-      m_pieceTiles(builtinJpeg(QStringLiteral("but35"))) {}
+RgbImage tilesAtScale(const RgbImage& tiles, int tilesScale, int scale) {
+    if (tilesScale == scale || tiles.isNull()) {
+        return tiles;
+    }
+    const int from = kCellPixels * tilesScale;
+    const int to = kCellPixels * scale;
+    // A view of the strip's pixels; each tile is copied out before scaling.
+    const QImage strip(tiles.bits(), tiles.width(), tiles.height(), tiles.bytesPerLine(),
+                       QImage::Format_RGB888);
+    RgbImage scaled(kPieceCount * to, to);
+    for (int n = 0; n < kPieceCount && n * from < tiles.width(); ++n) {
+        const QImage tile = strip.copy(n * from, 0, from, std::min(from, tiles.height()))
+                                .scaled(to, to, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_RGB888);
+        for (int y = 0; y < to; ++y) {
+            const uchar* line = tile.constScanLine(y);
+            for (int x = 0; x < to; ++x) {
+                scaled.setPixel(n * to + x, y, Rgb{line[3 * x], line[3 * x + 1], line[3 * x + 2]});
+            }
+        }
+    }
+    return scaled;
+}
+
+Appearance::Appearance(const QString& languageCode, int scale)
+    : m_scale(scale),
+      m_pictures(builtinSkinPictures(languageCode, scale)),
+      m_pieceTiles(builtinJpeg(QStringLiteral("but35"), scale)) {}
 
 void Appearance::setSkin(SkinPictures pictures, QColor frameColour) {
     m_pictures = std::move(pictures);
@@ -92,8 +122,8 @@ void Appearance::setSkin(SkinPictures pictures, QColor frameColour) {
     emit skinChanged();
 }
 
-void Appearance::setPieceTiles(RgbImage tiles) {
-    m_pieceTiles = std::move(tiles);
+void Appearance::setPieceTiles(RgbImage tiles, int tilesScale) {
+    m_pieceTiles = tilesAtScale(tiles, tilesScale, m_scale);
     emit pieceTilesChanged();
 }
 

@@ -33,6 +33,10 @@ enum class SkinSlot {
 };
 inline constexpr int kSkinSlotCount = 17;
 
+// Skin and piece-set archives hold their pictures as the windows are laid
+// out, one pixel a layout pixel.
+inline constexpr int kArchivePictureScale = 1;
+
 // Whether a slot's picture carries words and comes in a Polish and an English
 // variant, chosen when the slot is loaded.
 bool isLanguageSlot(SkinSlot slot);
@@ -58,34 +62,50 @@ struct SkinPictures {
 };
 
 // The built-in skin "Black" in a language (Polish for "pl", else English),
-// the scroll-bar pictures with white transparent. Each picture is decoded
-// when it is first shown.
-SkinPictures builtinSkinPictures(const QString& languageCode);
+// the scroll-bar pictures with white transparent, at a scale of the built-in
+// pictures (their device pixel ratio). Each picture is decoded when it is
+// first shown.
+SkinPictures builtinSkinPictures(const QString& languageCode, int scale = 1);
+
+// A tile strip of tilesScale pixels a layout pixel at `scale`: the ten tiles,
+// each scaled smoothly on its own, so that no tile takes colour from its
+// neighbour. A strip at the scale asked for is given back as it is.
+RgbImage tilesAtScale(const RgbImage& tiles, int tilesScale, int scale);
 
 // What every window is drawn with now: the skin's pictures and frame colour
 // and the piece set's tile strip. Windows read it when they are made and
 // again whenever it tells them it has changed. They take the pictures as
 // SkinPictures, which are decoded only once a window shows them.
+//
+// The scale is that of the built-in pictures the screen is given (see
+// pictureScaleFor). A skin's pictures keep the density they come in, shown
+// by their device pixel ratio: the windows draw a 1x picture of an archive
+// smoothly scaled on a 2x screen. The tile strip is always at the scale.
 class Appearance : public QObject {
     Q_OBJECT
 public:
-    explicit Appearance(const QString& languageCode);
+    explicit Appearance(const QString& languageCode, int scale = 1);
+
+    int scale() const { return m_scale; }
 
     // The picture of a slot, decoded now if it was not yet.
     const QImage& picture(SkinSlot slot) const { return m_pictures[slot].image(); }
     const SkinPicture& skinPicture(SkinSlot slot) const { return m_pictures[slot]; }
     const SkinPictures& pictures() const { return m_pictures; }
     QColor frameColour() const { return m_frameColour; }
+    // Tile n is the square of 32 * scale() pixels a side at x = (n - 1) * 32 * scale().
     const RgbImage& pieceTiles() const { return m_pieceTiles; }
 
     void setSkin(SkinPictures pictures, QColor frameColour);
-    void setPieceTiles(RgbImage tiles);
+    // Tiles of tilesScale pixels a layout pixel.
+    void setPieceTiles(RgbImage tiles, int tilesScale = kArchivePictureScale);
 
 signals:
     void skinChanged();
     void pieceTilesChanged();
 
 private:
+    int m_scale;
     SkinPictures m_pictures;
     QColor m_frameColour = Qt::black;
     RgbImage m_pieceTiles;

@@ -28,10 +28,14 @@ AppearanceLoader::AppearanceLoader(ProgramState& state, Appearance& appearance, 
 bool AppearanceLoader::listAppearance() {
     const QString& programFolder = m_state.folders.programFolder;
     AppearanceState& look = m_state.appearance;
-    ArchiveListing<SkinInfo> skins =
-        listSkins(programFolder + QLatin1String(kSkinsFolder), builtinJpeg(kBuiltinSkinPreview));
-    ArchiveListing<PieceSetInfo> sets = listPieceSets(
-        programFolder + QLatin1String(kPieceSetsFolder), builtinJpeg(kBuiltinPieceSetPreview));
+    // The built-in rows' previews at the screen's scale; an archive's come as
+    // they are stored.
+    const int scale = m_appearance.scale();
+    ArchiveListing<SkinInfo> skins = listSkins(programFolder + QLatin1String(kSkinsFolder),
+                                               builtinJpeg(kBuiltinSkinPreview, scale), scale);
+    ArchiveListing<PieceSetInfo> sets =
+        listPieceSets(programFolder + QLatin1String(kPieceSetsFolder),
+                      builtinJpeg(kBuiltinPieceSetPreview, scale), scale);
     look.skinList = std::move(skins.rows);
     look.pieceSetList = std::move(sets.rows);
 
@@ -98,7 +102,7 @@ void AppearanceLoader::loadBuiltInSkin() {
     look.skinIndex = 0;
     look.skinColour = SkinColour{0};
     m_state.settings.skinName = QString::fromLatin1(kDefaultSkin);
-    m_appearance.setSkin(builtinSkinPictures(m_state.settings.languageCode),
+    m_appearance.setSkin(builtinSkinPictures(m_state.settings.languageCode, m_appearance.scale()),
                          frameColour(look.skinColour, QGuiApplication::palette()));
 }
 
@@ -157,7 +161,7 @@ void AppearanceLoader::applyPieceSetRow() {
     }
     switch (strip.status) {
         case TileStrip::Status::Read:
-            m_appearance.setPieceTiles(std::move(strip.tiles));
+            m_appearance.setPieceTiles(std::move(strip.tiles), kArchivePictureScale);
             return;
         case TileStrip::Status::Missing:
             // The author left the strip out: the pieces keep the tiles they have.
@@ -176,7 +180,8 @@ void AppearanceLoader::applyPieceSetRow() {
 void AppearanceLoader::loadBuiltInTiles() {
     m_state.appearance.pieceSetIndex = 0;
     m_state.settings.pieceSetName = QString::fromLatin1(kDefaultPieceSet);
-    m_appearance.setPieceTiles(builtinJpeg(kBuiltinTiles));
+    const int scale = m_appearance.scale();
+    m_appearance.setPieceTiles(builtinJpeg(kBuiltinTiles, scale), scale);
 }
 
 }  // namespace tavora

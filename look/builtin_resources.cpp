@@ -7,43 +7,63 @@
 #include "pictures/jpeg_decoder.h"
 
 namespace tavora {
+namespace {
 
-QByteArray builtinJpegData(const QString& name) {
-    QFile file(QStringLiteral(":/jpeg/") + name.toLower());
+// "name", or "name@2x" for the picture at 2x (the suffix Qt uses for
+// pictures of high-density screens).
+QString resourceName(const QString& name, int scale) {
+    const QString lower = name.toLower();
+    return scale == 1 ? lower : lower + QStringLiteral("@%1x").arg(scale);
+}
+
+}  // namespace
+
+QByteArray builtinJpegData(const QString& name, int scale) {
+    QFile file(QStringLiteral(":/jpeg/") + resourceName(name, scale));
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
     return file.readAll();
 }
 
-QString builtinBitmapPath(const QString& name) {
-    return QStringLiteral(":/bitmap/") + name.toLower();
+QString builtinBitmapPath(const QString& name, int scale) {
+    return QStringLiteral(":/bitmap/") + resourceName(name, scale);
 }
 
 QString builtinSoundPath(const QString& name) {
     return QStringLiteral(":/sound/") + name.toLower();
 }
 
-RgbImage builtinJpeg(const QString& name) {
-    const QByteArray data = builtinJpegData(name);
+int pictureScaleFor(qreal devicePixelRatio) {
+    return devicePixelRatio >= 1.5 ? 2 : 1;
+}
+
+RgbImage builtinJpeg(const QString& name, int scale) {
+    const QByteArray data = builtinJpegData(name, scale);
     const auto* bytes = reinterpret_cast<const uint8_t*>(data.constData());
     return decodeJpeg(std::span(bytes, static_cast<size_t>(data.size()))).image;
 }
 
-QImage builtinBitmap(const QString& name) {
-    return QImage(builtinBitmapPath(name), "BMP");
+QImage builtinBitmap(const QString& name, int scale) {
+    QImage bitmap(builtinBitmapPath(name, scale), "BMP");
+    bitmap.setDevicePixelRatio(scale);
+    return bitmap;
 }
 
-QImage builtinPicture(const QString& name) {
-    const std::span predecoded(kPredecodedPictures, kPredecodedPictureCount);
-    for (const PredecodedPicture& picture : predecoded) {
-        if (name.compare(QLatin1String(picture.name), Qt::CaseInsensitive) == 0) {
-            // Read-only: a QImage that is written to copies the pixels first.
-            return QImage(reinterpret_cast<const uchar*>(picture.pixels), picture.width,
-                          picture.height, picture.width * 3, QImage::Format_RGB888);
+QImage builtinPicture(const QString& name, int scale) {
+    if (scale == 1) {
+        const std::span predecoded(kPredecodedPictures, kPredecodedPictureCount);
+        for (const PredecodedPicture& picture : predecoded) {
+            if (name.compare(QLatin1String(picture.name), Qt::CaseInsensitive) == 0) {
+                // Read-only: a QImage that is written to copies the pixels first.
+                return QImage(reinterpret_cast<const uchar*>(picture.pixels), picture.width,
+                              picture.height, picture.width * 3, QImage::Format_RGB888);
+            }
         }
     }
-    return toQImage(builtinJpeg(name));
+    QImage picture = toQImage(builtinJpeg(name, scale));
+    picture.setDevicePixelRatio(scale);
+    return picture;
 }
 
 QImage toQImage(RgbImage image) {

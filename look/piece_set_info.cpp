@@ -14,12 +14,13 @@ QString pieceSetPreviewEntry(const QString& file) {
     return (dot < 0 ? file : file.left(dot)) + QStringLiteral("m.jpg");
 }
 
-PieceSetInfo builtinPieceSetInfo(RgbImage preview) {
+PieceSetInfo builtinPieceSetInfo(RgbImage preview, int previewScale) {
     PieceSetInfo info;
     info.name = QString::fromLatin1(kDefaultPieceSet);
     info.author = QStringLiteral("A. Norbel");
     info.date = QStringLiteral("20.07.2010 r.");
     info.preview = std::move(preview);
+    info.previewScale = previewScale;
     return info;
 }
 
@@ -45,9 +46,11 @@ std::optional<PieceSetInfo> readPieceSetInfo(const QString& path, QString& error
     return info;
 }
 
-ArchiveListing<PieceSetInfo> listPieceSets(const QString& folder, RgbImage builtinPreview) {
+ArchiveListing<PieceSetInfo> listPieceSets(const QString& folder, RgbImage builtinPreview,
+                                           int builtinPreviewScale) {
     return listArchives(folder, QString::fromLatin1(kPieceSetFileMask),
-                        builtinPieceSetInfo(std::move(builtinPreview)), readPieceSetInfo);
+                        builtinPieceSetInfo(std::move(builtinPreview), builtinPreviewScale),
+                        readPieceSetInfo);
 }
 
 int findPieceSet(const std::vector<PieceSetInfo>& sets, const QString& name) {

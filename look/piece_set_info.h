@@ -22,8 +22,9 @@ inline constexpr auto kPieceSetFileMask = "*.puz";
 // "tiles" gives "tilesm.jpg" and an empty "File" gives "m.jpg".
 QString pieceSetPreviewEntry(const QString& file);
 
-// The row of the built-in set "Klasyk", with its preview picture.
-PieceSetInfo builtinPieceSetInfo(RgbImage preview);
+// The row of the built-in set "Klasyk", with its preview picture
+// (previewScale preview pixels a layout pixel).
+PieceSetInfo builtinPieceSetInfo(RgbImage preview, int previewScale = 1);
 
 // Reads the row of the piece-set archive at `path`. No value, with the reason
 // in `error`, when the archive cannot be opened or is no archive, lacks
@@ -31,10 +32,12 @@ PieceSetInfo builtinPieceSetInfo(RgbImage preview);
 // sound JPEG. No key is required, and the tile strip is not looked at here.
 std::optional<PieceSetInfo> readPieceSetInfo(const QString& path, QString& error);
 
-// Lists the piece sets: the built-in row first, then every *.puz of `folder`
+// Lists the piece sets: the built-in row first (builtinPreview, of
+// builtinPreviewScale pixels a layout pixel), then every *.puz of `folder`
 // (with a trailing '/') in listing order. Damaged archives are left out and
 // named in damagedFiles.
-ArchiveListing<PieceSetInfo> listPieceSets(const QString& folder, RgbImage builtinPreview);
+ArchiveListing<PieceSetInfo> listPieceSets(const QString& folder, RgbImage builtinPreview,
+                                           int builtinPreviewScale = 1);
 
 // The first row whose name equals `name` exactly (letter case matters), or -1.
 int findPieceSet(const std::vector<PieceSetInfo>& sets, const QString& name);

@@ -7,13 +7,14 @@
 
 namespace tavora {
 
-SkinInfo builtinSkinInfo(RgbImage preview) {
+SkinInfo builtinSkinInfo(RgbImage preview, int previewScale) {
     SkinInfo info;
     info.name = QString::fromLatin1(kDefaultSkin);
     info.author = QStringLiteral("A. Norbel");
     info.date = QStringLiteral("20.07.2010 r.");
     info.colour = SkinColour{0};
     info.preview = std::move(preview);
+    info.previewScale = previewScale;
     return info;
 }
 
@@ -46,9 +47,11 @@ std::optional<SkinInfo> readSkinInfo(const QString& path, QString& error) {
     return info;
 }
 
-ArchiveListing<SkinInfo> listSkins(const QString& folder, RgbImage builtinPreview) {
+ArchiveListing<SkinInfo> listSkins(const QString& folder, RgbImage builtinPreview,
+                                   int builtinPreviewScale) {
     return listArchives(folder, QString::fromLatin1(kSkinFileMask),
-                        builtinSkinInfo(std::move(builtinPreview)), readSkinInfo);
+                        builtinSkinInfo(std::move(builtinPreview), builtinPreviewScale),
+                        readSkinInfo);
 }
 
 int findSkin(const std::vector<SkinInfo>& skins, const QString& name) {

@@ -17,8 +17,9 @@ inline constexpr auto kSkinsFolder = "Skins/";
 inline constexpr auto kSkinFileMask = "*.skn";
 inline constexpr auto kSkinPreviewEntry = "mini.jpg";
 
-// The row of the built-in skin "Black", with its preview picture.
-SkinInfo builtinSkinInfo(RgbImage preview);
+// The row of the built-in skin "Black", with its preview picture
+// (previewScale preview pixels a layout pixel).
+SkinInfo builtinSkinInfo(RgbImage preview, int previewScale = 1);
 
 // Reads the row of the skin archive at `path`. No value, with the reason in
 // `error`, when the archive is damaged: it cannot be opened or is no archive,
@@ -27,10 +28,12 @@ SkinInfo builtinSkinInfo(RgbImage preview);
 // missing and then read as empty texts.
 std::optional<SkinInfo> readSkinInfo(const QString& path, QString& error);
 
-// Lists the skins: the built-in row first, then every *.skn of `folder` (with
-// a trailing '/') in listing order. Damaged archives are left out and named in
-// damagedFiles.
-ArchiveListing<SkinInfo> listSkins(const QString& folder, RgbImage builtinPreview);
+// Lists the skins: the built-in row first (builtinPreview, of
+// builtinPreviewScale pixels a layout pixel), then every *.skn of `folder`
+// (with a trailing '/') in listing order. Damaged archives are left out and
+// named in damagedFiles.
+ArchiveListing<SkinInfo> listSkins(const QString& folder, RgbImage builtinPreview,
+                                   int builtinPreviewScale = 1);
 
 // The first row whose name equals `name` exactly (letter case matters), or -1:
 // of two skins of the same name the first is always found.

@@ -13,22 +13,24 @@ namespace tavora {
 
 // One row of the skin list.
 struct SkinInfo {
-    QString name;       // "Name": shown in the settings window, stored in the configuration
-    QString fileName;   // the archive's file name without folder; empty for the built-in skin
-    QString author;     // "Autor": shown in the settings window
-    QString date;       // "Data": a date as the author wrote it; kept, never shown
-    SkinColour colour;  // "Kolor": the colour of the settings window's selection frames
-    RgbImage preview;   // "mini.jpg" (120 x 100); null when the archive has none
+    QString name;          // "Name": shown in the settings window, stored in the configuration
+    QString fileName;      // the archive's file name without folder; empty for the built-in skin
+    QString author;        // "Autor": shown in the settings window
+    QString date;          // "Data": a date as the author wrote it; kept, never shown
+    SkinColour colour;     // "Kolor": the colour of the settings window's selection frames
+    RgbImage preview;      // "mini.jpg" (120 x 100); null when the archive has none
+    int previewScale = 1;  // preview pixels a layout pixel: 2 for a built-in one at 2x
 };
 
 // One row of the piece-set list.
 struct PieceSetInfo {
-    QString name;      // "Name": shown in the settings window, stored in the configuration
-    QString file;      // "File": the archive entry holding the tile strip; empty when built in
-    QString fileName;  // the archive's file name without folder; empty for the built-in set
-    QString author;    // "Autor": kept, never shown
-    QString date;      // "Data": kept, never shown
-    RgbImage preview;  // drawn in the settings window; null when the archive has none
+    QString name;          // "Name": shown in the settings window, stored in the configuration
+    QString file;          // "File": the archive entry holding the tile strip; empty when built in
+    QString fileName;      // the archive's file name without folder; empty for the built-in set
+    QString author;        // "Autor": kept, never shown
+    QString date;          // "Data": kept, never shown
+    RgbImage preview;      // drawn in the settings window; null when the archive has none
+    int previewScale = 1;  // preview pixels a layout pixel: 2 for a built-in one at 2x
 };
 
 // How a skin is applied. Start-up looks the configured name up; a change

@@ -85,7 +85,8 @@ void setupPieces(const CellGrid& grid, PieceRecords& pieces) {
     }
 }
 
-void drawBoardOutline(const CellGrid& board, const RgbImage& gridTiles, RgbImage& canvas) {
+void drawBoardOutline(const CellGrid& board, const RgbImage& gridTiles, RgbImage& canvas,
+                      int scale) {
     canvas.fill(kWhite);
     for (int x = 1; x <= kGridColumns; ++x) {
         for (int y = 1; y <= kGridRows; ++y) {
@@ -110,8 +111,8 @@ void drawBoardOutline(const CellGrid& board, const RgbImage& gridTiles, RgbImage
                 width = 35;
                 height = 35;
             }
-            canvas.blit(gridTiles, sourceLeft, 0, width, height, (x - 1) * kCellPixels + 1,
-                        (y - 1) * kCellPixels + 1);
+            canvas.blit(gridTiles, sourceLeft * scale, 0, width * scale, height * scale,
+                        ((x - 1) * kCellPixels + 1) * scale, ((y - 1) * kCellPixels + 1) * scale);
         }
     }
 }

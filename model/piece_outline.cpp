@@ -38,9 +38,9 @@ double luminance(Rgb colour) {
 
 }  // namespace
 
-void drawPieceOutline(const PieceRecord& piece, Rgb colour, RgbImage& canvas) {
-    constexpr int cell = kCellPixels;
-    constexpr int band = kOutlinePixels;
+void drawPieceOutline(const PieceRecord& piece, Rgb colour, RgbImage& canvas, int scale) {
+    const int cell = kCellPixels * scale;
+    const int band = kOutlinePixels * scale;
     for (int x = 1; x <= kGridColumns; ++x) {
         for (int y = 1; y <= kGridRows; ++y) {
             if (!hasCell(piece, x, y)) {

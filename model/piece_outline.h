@@ -14,8 +14,9 @@ inline constexpr int kOutlinePixels = 2;
 // Draws a band kOutlinePixels wide just inside the piece's edge on its
 // canvas: along every side of a cell that no other cell of the piece
 // touches, and into the inner corners, so that the band runs round the
-// piece unbroken. Nothing outside the piece's cells is touched.
-void drawPieceOutline(const PieceRecord& piece, Rgb colour, RgbImage& canvas);
+// piece unbroken. Nothing outside the piece's cells is touched. A canvas of
+// `scale` pixels a layout pixel gets a band of as many times the pixels.
+void drawPieceOutline(const PieceRecord& piece, Rgb colour, RgbImage& canvas, int scale = 1);
 
 // The average colour of a rectangle of a picture, clipped to the picture;
 // white when nothing of it is left.

@@ -113,13 +113,14 @@ std::vector<QRect> pieceRegionRects(const PieceRecord& piece) {
     return rects;
 }
 
-void drawPiece(const PieceRecord& piece, int n, const RgbImage& tiles, RgbImage& canvas) {
+void drawPiece(const PieceRecord& piece, int n, const RgbImage& tiles, RgbImage& canvas,
+               int scale) {
+    const int cell = kCellPixels * scale;
     canvas.fill(kWhite);
     for (int x = 1; x <= kGridColumns; ++x) {
         for (int y = 1; y <= kGridRows; ++y) {
             if (piece.cells.at(x, y) != 0) {
-                canvas.blit(tiles, (n - 1) * kCellPixels, 0, kCellPixels, kCellPixels,
-                            (x - 1) * kCellPixels, (y - 1) * kCellPixels);
+                canvas.blit(tiles, (n - 1) * cell, 0, cell, cell, (x - 1) * cell, (y - 1) * cell);
             }
         }
     }

@@ -44,8 +44,10 @@ QPoint cellPosition(GridPoint cell, QPoint mainPosition);
 std::vector<QRect> pieceRegionRects(const PieceRecord& piece);
 
 // Paints a piece on its 320 x 320 canvas: white, with tile n of the strip
-// on every cell of the piece.
-void drawPiece(const PieceRecord& piece, int n, const RgbImage& tiles, RgbImage& canvas);
+// on every cell of the piece. At `scale` 2 the canvas, the strip and each
+// cell have twice the pixels each way.
+void drawPiece(const PieceRecord& piece, int n, const RgbImage& tiles, RgbImage& canvas,
+               int scale = 1);
 
 // Whether a tile strip holds all ten 32 x 32 tiles.
 bool isCompleteTileStrip(const RgbImage& tiles);

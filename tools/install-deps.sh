@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what Tavora needs to build, test and run on Debian 12.
+# Installs what Tavora needs to build, test, package and run on Debian 12.
 set -euo pipefail
 packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
@@ -7,6 +7,7 @@ packages=(
     libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth xdotool x11-utils x11-xserver-utils openbox imagemagick jq pulseaudio
+    desktop-file-utils appstream man-db dpkg-dev
 )
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then

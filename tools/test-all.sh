@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds Tavora twice (Release with g++, and clang with AddressSanitizer and
-# UndefinedBehaviorSanitizer plus the fuzz targets) and runs every test:
-# unit and window suites, short fuzz runs, and the end-to-end tests that drive
-# the real program under Xvfb.
+# UndefinedBehaviorSanitizer plus the fuzz targets), warnings as errors, and
+# runs every test: unit and window suites, short fuzz runs, the end-to-end
+# tests that drive the real program under Xvfb, and the Debian package
+# installed, started and removed on this machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -14,15 +15,18 @@ tools/check-format
 tools/check-layers
 
 echo "== Release build (g++)"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DTAVORA_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
 # Once more, every test program in one process with its tests shuffled.
 tools/run-shuffled build
 
+echo "== Debian package (installed, started and removed)"
+tools/test-deb.sh build
+
 echo "== Sanitizer build (clang, ASan + UBSan)"
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTAVORA_SANITIZE=ON -DTAVORA_FUZZ=ON -DTAVORA_BENCHMARKS=OFF
+    -DBUILD_TESTING=ON -DTAVORA_SANITIZE=ON -DTAVORA_FUZZ=ON -DTAVORA_BENCHMARKS=OFF -DTAVORA_WERROR=ON
 cmake --build build-asan -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0

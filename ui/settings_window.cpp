@@ -10,6 +10,7 @@
 #include "ui/window_layout.h"
 #include "widgets/image_view.h"
 #include "widgets/list_panel.h"
+#include "widgets/picture_painting.h"
 #include "widgets/scroll_bar.h"
 #include "widgets/skin_label.h"
 #include "widgets/skin_strip.h"
@@ -22,6 +23,14 @@ void paintWhite(QWidget* widget) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, Qt::white);
     widget->setPalette(palette);
+}
+
+// A row's preview as the windows draw it: over the layout pixels its scale
+// gives it.
+QImage previewPicture(const RgbImage& preview, int scale) {
+    QImage picture = toQImage(preview);
+    picture.setDevicePixelRatio(scale);
+    return picture;
 }
 
 // What a row of the piece-set list shows.
@@ -100,7 +109,8 @@ void SettingsWindow::setLists(const AppearanceState& look) {
     std::vector<SkinColumn> columns;
     columns.reserve(look.skinList.size());
     for (const SkinInfo& skin : look.skinList) {
-        columns.push_back({toQImage(skin.preview), skin.name, skin.author});
+        columns.push_back(
+            {previewPicture(skin.preview, skin.previewScale), skin.name, skin.author});
     }
     m_strip->setColumns(std::move(columns));
     // The arrows come into use once a column lies wholly out of view.
@@ -110,7 +120,7 @@ void SettingsWindow::setLists(const AppearanceState& look) {
     rows->reserve(look.pieceSetList.size());
     QStringList names;
     for (const PieceSetInfo& set : look.pieceSetList) {
-        rows->push_back({toQImage(set.preview), set.name});
+        rows->push_back({previewPicture(set.preview, set.previewScale), set.name});
         names << set.name;
     }
     m_pieceSets->setRows(
@@ -122,7 +132,7 @@ void SettingsWindow::setLists(const AppearanceState& look) {
             painter.setClipRect(QRect(0, top, painter.device()->width(), kPieceSetRowHeight),
                                 Qt::IntersectClip);
             if (!row.preview.isNull()) {
-                painter.drawImage(kPieceSetPreviewAt + QPoint(0, top), row.preview);
+                drawPicture(painter, kPieceSetPreviewAt + QPoint(0, top), row.preview);
             }
             // A name too wide for the frame is shortened at its end.
             const QFontMetrics metrics = painter.fontMetrics();

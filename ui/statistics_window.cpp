@@ -129,7 +129,10 @@ void StatisticsWindow::showPackage(const QString& packageName) {
         m_shown.resize(kStatisticsMaxRows);
     }
 
-    QImage canvas(kStatisticsResults.size(), QImage::Format_RGB32);
+    // Written at the scale of the other pictures, so the text is as sharp.
+    const int scale = m_context.appearance.scale();
+    QImage canvas(kStatisticsResults.size() * scale, QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(scale);
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
     const QFont font = captionFont();

@@ -87,8 +87,9 @@ const char* iconPictureName(WarningIcon icon) {
     return "IkoInfo";
 }
 
+// At the scale of the densest screen, as the other windows' pictures.
 QImage loadBuiltinPicture(const QString& name) {
-    return toQImage(builtinJpeg(name));
+    return builtinPicture(name, pictureScaleFor(qGuiApp->devicePixelRatio()));
 }
 
 // A carriage return starts a new line; CR LF counts as one break.

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "widgets/picture_painting.h"
+
 namespace tavora {
 
 ImageView::ImageView(QWidget* parent, QRect geometry) : Clickable(parent) {
@@ -22,7 +24,7 @@ void ImageView::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), image);
+    drawPicture(painter, QPoint(0, 0), image);
     paintFocusFrame(painter);
 }
 

@@ -7,9 +7,10 @@
 
 namespace tavora {
 
-// A picture shown unscaled from the control's top-left corner; the part
-// that does not fit is cut off. A picture given as a SkinPicture is decoded
-// only when the control is painted, or when image() asks for it.
+// A picture shown unscaled from the control's top-left corner, over the
+// layout pixels its device pixel ratio gives it; the part that does not fit
+// is cut off. A picture given as a SkinPicture is decoded only when the
+// control is painted, or when image() asks for it.
 class ImageView : public Clickable {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "widgets/accessibility.h"
+#include "widgets/picture_painting.h"
 
 namespace tavora {
 namespace {
@@ -145,24 +146,26 @@ void ScrollBar::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::white);
     const QRect slider = sliderRect();
     if (!m_slider.isNull() && slider.height() > 0) {
-        if (slider.height() <= m_slider.height()) {
+        // The picture's size in layout pixels, whatever its density.
+        const QSize picture = m_slider.deviceIndependentSize().toSize();
+        if (slider.height() <= picture.height()) {
             // The picture's top part and its bottom part, so both ends show.
             const int bottomPart = slider.height() / 2;
             const int topPart = slider.height() - bottomPart;
-            painter.drawImage(QRect(slider.left(), slider.top(), slider.width(), topPart), m_slider,
-                              QRect(0, 0, m_slider.width(), topPart));
-            painter.drawImage(
-                QRect(slider.left(), slider.top() + topPart, slider.width(), bottomPart), m_slider,
-                QRect(0, m_slider.height() - bottomPart, m_slider.width(), bottomPart));
+            drawPicture(painter, QRect(slider.left(), slider.top(), slider.width(), topPart),
+                        m_slider, QRect(0, 0, picture.width(), topPart));
+            drawPicture(
+                painter, QRect(slider.left(), slider.top() + topPart, slider.width(), bottomPart),
+                m_slider, QRect(0, picture.height() - bottomPart, picture.width(), bottomPart));
         } else {
-            painter.drawImage(slider, m_slider);
+            drawPicture(painter, slider, m_slider);
         }
     }
     if (!m_up.isNull()) {
-        painter.drawImage(upButtonRect(), m_up);
+        drawPicture(painter, upButtonRect(), m_up);
     }
     if (!m_down.isNull()) {
-        painter.drawImage(downButtonRect(), m_down);
+        drawPicture(painter, downButtonRect(), m_down);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "widgets/picture_painting.h"
 #include "widgets/skin_label.h"
 #include "widgets/widget_layout.h"
 
@@ -100,7 +101,7 @@ void SkinStrip::paintEvent(QPaintEvent* event) {
         painter.save();
         painter.setClipRect(QRect(x0, 0, kSkinColumnWidth, height()), Qt::IntersectClip);
         if (!column.preview.isNull()) {
-            painter.drawImage(QPoint(x0, 0) + kSkinPreviewAt, column.preview);
+            drawPicture(painter, QPoint(x0, 0) + kSkinPreviewAt, column.preview);
         }
         writeCentred(painter, x0, kSkinNameTop, column.name);
         writeCentred(painter, x0, kSkinAuthorTop, column.author.left(kSkinAuthorMaxLength));

@@ -15,7 +15,7 @@ namespace tavora {
 
 // What a column of the skin strip shows.
 struct SkinColumn {
-    QImage preview;  // drawn unscaled; may be null
+    QImage preview;  // drawn unscaled over the layout pixels it covers; may be null
     QString name;
     QString author;  // only its first 20 characters are shown
 };

@@ -1,6 +1,7 @@
 // A test program for the end-to-end tests of play: the game's own windows,
 // with a two-board package put into play for a player, and the course of the
 // game reported on standard output for the driving script:
+//   scale S                       (the scale of the built-in pictures in use)
 //   piece N target C R grip X Y   (for each piece of a newly started board)
 //   state BOARD MODE INPUT        (whenever one of them changes)
 //   message TEXT                  (what the warning dialog would show)
@@ -9,6 +10,7 @@
 #include <QTimer>
 
 #include "game/program_windows.h"
+#include "look/appearance.h"
 #include "model/board_rules.h"
 #include "model/messages.h"
 #include "model/piece_rules.h"
@@ -58,6 +60,7 @@ int main(int argc, char* argv[]) {
     if (!program.start()) {
         return 1;
     }
+    out << "scale " << program.appearance().scale() << Qt::endl;
 
     tavora::Package package;
     package.name = QStringLiteral("Próba");

@@ -73,8 +73,9 @@ bool sameSkin(const SkinPictures& a, const SkinPictures& b) {
 }
 
 // A program folder with Skins/ and Puzzles/, the state, the look and the
-// messages of one run.
-class AppearanceLoaderTest : public ::testing::Test {
+// messages of one run, on a screen whose built-in pictures are of `Scale`.
+template <int Scale>
+class LoaderFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(QDir(m_dir.path()).mkpath("Skins"));
@@ -103,15 +104,19 @@ protected:
         EXPECT_EQ(state.appearance.skinIndex, 0);
         EXPECT_EQ(state.appearance.skinColour.code, 0);
         EXPECT_EQ(appearance.frameColour(), QColor(Qt::black));
-        EXPECT_TRUE(sameSkin(appearance.pictures(), builtinSkinPictures(language)));
+        EXPECT_TRUE(sameSkin(appearance.pictures(), builtinSkinPictures(language, Scale)));
     }
 
     QTemporaryDir m_dir;
     ProgramState state;
-    Appearance appearance{QStringLiteral("pl")};
+    Appearance appearance{QStringLiteral("pl"), Scale};
     RecordingMessages messages;
     AppearanceLoader loader{state, appearance, messages};
 };
+
+using AppearanceLoaderTest = LoaderFixture<1>;
+// A screen of twice the density.
+using DenseScreenLoaderTest = LoaderFixture<2>;
 
 // ---- Skins ---------------------------------------------------------------
 
@@ -444,6 +449,82 @@ TEST_F(AppearanceLoaderTest, ARowIsAppliedItselfNotTheFirstSetOfItsName) {
 }
 
 // ---- Frame colour --------------------------------------------------------
+
+// ---- Screens of twice the density ----------------------------------------
+
+TEST_F(DenseScreenLoaderTest, TheBuiltInLookIsDrawnFromThe2xPictures) {
+    startWith("Black");
+    EXPECT_TRUE(messages.empty());
+    const SkinPictures once = builtinSkinPictures(QStringLiteral("pl"));
+    for (int i = 0; i < kSkinSlotCount; ++i) {
+        const auto slot = static_cast<SkinSlot>(i);
+        EXPECT_EQ(picture(slot).devicePixelRatio(), 2.0) << i;
+        EXPECT_EQ(picture(slot).deviceIndependentSize(), QSizeF(once[slot].image().size())) << i;
+    }
+    EXPECT_EQ(appearance.pieceTiles(), builtinJpeg("but35", 2));
+    const AppearanceState& look = state.appearance;
+    EXPECT_EQ(look.skinList[0].previewScale, 2);
+    EXPECT_EQ(look.skinList[0].preview.width(), 240);
+    EXPECT_EQ(look.pieceSetList[0].previewScale, 2);
+    EXPECT_EQ(look.pieceSetList[0].preview.width(), 320);
+}
+
+TEST_F(DenseScreenLoaderTest, AnArchivesPicturesKeepTheirDensityAndItsTilesAreDoubled) {
+    addSkin("green.skn", {{"about.txt", about("Green")},
+                          {"oknoglowne.jpg", plain(kGreen)},
+                          {"mini.jpg", test::plainJpeg(120, 100, kRed)}});
+    addPieceSet("red.puz", {{"about.txt", "Name=Red\r\nFile=tiles.jpg"},
+                            {"tiles.jpg", test::plainJpeg(320, 32, kRed)}});
+    startWith("Green", "Red");
+    EXPECT_TRUE(messages.empty());
+    // The windows scale the archive's 1x picture as they draw it.
+    EXPECT_EQ(picture(SkinSlot::MainBackground).devicePixelRatio(), 1.0);
+    EXPECT_TRUE(isColour(picture(SkinSlot::MainBackground), kGreen));
+    // What the archive lacks stays built in, at 2x.
+    EXPECT_EQ(picture(SkinSlot::BoardPanel).devicePixelRatio(), 2.0);
+    EXPECT_EQ(state.appearance.skinList[1].previewScale, 1);
+    // The piece windows are painted from tiles of the screen's scale.
+    EXPECT_EQ(appearance.pieceTiles().width(), 640);
+    EXPECT_EQ(appearance.pieceTiles().height(), 64);
+    EXPECT_TRUE(test::nearColour(appearance.pieceTiles().pixel(639, 63), kRed));
+}
+
+TEST_F(DenseScreenLoaderTest, AFaultFallsBackToThe2xBuiltInLook) {
+    addSkin("bad.skn", {{"about.txt", about("Bad")}, {"oknoglowne.jpg", brokenJpeg()}});
+    addPieceSet("small.puz", {{"about.txt", "Name=Small\r\nFile=tiles.jpg"},
+                              {"tiles.jpg", test::plainJpeg(319, 32, kRed)}});
+    startWith("Bad", "Small");
+    EXPECT_EQ(messages.texts().size(), 2);
+    expectBuiltInSkin("pl");
+    EXPECT_EQ(appearance.pieceTiles(), builtinJpeg("but35", 2));
+}
+
+TEST(TileScaling, ScalesEveryTileOnItsOwnSoNoneTakesColourFromItsNeighbour) {
+    RgbImage strip(320, 32);
+    const auto colour = [](int n) {
+        return Rgb{static_cast<uint8_t>(20 * n), static_cast<uint8_t>(250 - 20 * n),
+                   static_cast<uint8_t>(n % 2 == 0 ? 30 : 220)};
+    };
+    for (int n = 0; n < 10; ++n) {
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                strip.setPixel(n * 32 + x, y, colour(n));
+            }
+        }
+    }
+    const RgbImage doubled = tilesAtScale(strip, 1, 2);
+    ASSERT_EQ(doubled.width(), 640);
+    ASSERT_EQ(doubled.height(), 64);
+    for (int n = 0; n < 10; ++n) {
+        for (int x : {n * 64, n * 64 + 1, n * 64 + 62, n * 64 + 63}) {
+            for (int y : {0, 31, 63}) {
+                EXPECT_EQ(doubled.pixel(x, y), colour(n))
+                    << "tile " << n << " at " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(tilesAtScale(strip, 1, 1), strip);
+}
 
 TEST(FrameColour, ShowsPlainColoursAsTheyAreAndSystemColoursFromThePalette) {
     QPalette palette;

@@ -72,6 +72,35 @@ TEST(BuiltinResources, ScrollBarBitmapsHaveTheirSizes) {
     EXPECT_EQ(builtinBitmap(QStringLiteral("bmptop")).size(), QSize(16, 16));
 }
 
+TEST(BuiltinResources, EveryPictureComesAtTwiceItsSizeForDenseScreens) {
+    for (const PictureSize& expected : kJpegSizes) {
+        const QString name = QString::fromLatin1(expected.name);
+        const RgbImage image = builtinJpeg(name, 2);
+        ASSERT_FALSE(image.isNull()) << expected.name;
+        EXPECT_EQ(QSize(image.width(), image.height()), expected.size * 2) << expected.name;
+        // As the windows draw it: over the same layout pixels as the 1x one.
+        const QImage picture = builtinPicture(name, 2);
+        EXPECT_EQ(picture.devicePixelRatio(), 2.0) << expected.name;
+        EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(expected.size)) << expected.name;
+    }
+    for (const char* name : {"bmpslider", "bmpdown", "bmptop"}) {
+        const QImage once = builtinBitmap(QString::fromLatin1(name));
+        const QImage twice = builtinBitmap(QString::fromLatin1(name), 2);
+        EXPECT_EQ(twice.size(), once.size() * 2) << name;
+        EXPECT_EQ(twice.deviceIndependentSize(), QSizeF(once.size())) << name;
+    }
+}
+
+TEST(BuiltinResources, DenseScreensFromOneAndAHalfGetThe2xPictures) {
+    const struct {
+        qreal ratio;
+        int scale;
+    } cases[] = {{1.0, 1}, {1.25, 1}, {1.49, 1}, {1.5, 2}, {2.0, 2}, {3.0, 2}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(pictureScaleFor(c.ratio), c.scale) << c.ratio;
+    }
+}
+
 TEST(BuiltinResources, SoundsArePcmWaves) {
     for (const char* name : {"Upadl", "RUNDA", "koniec", "zle"}) {
         QFile file(builtinSoundPath(QString::fromLatin1(name)));

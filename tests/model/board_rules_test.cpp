@@ -2,6 +2,7 @@
 
 #include "model/board_rules.h"
 #include "tests/support/boards.h"
+#include "tests/support/pixel_doubling.h"
 
 namespace tavora {
 namespace {
@@ -171,6 +172,17 @@ TEST(DrawBoardOutline, PaintsCellsAndTheEdgesAlongTheOutline) {
     EXPECT_EQ(canvas.pixel(16, 3 * 32 + 1), green);
     // Inside the board no edge is drawn between two board cells.
     EXPECT_EQ(canvas.pixel(32 + 1 - 1, 16), body);
+}
+
+TEST(DrawBoardOutline, At2xTheImageIsThe1xOneWithEveryPixelDoubled) {
+    const CellGrid grid =
+        gridOf({"aaa.......", "a.a.......", "aaa.b.....", "....bb....", "..........", "..........",
+                "..........", "..........", "..........", ".........a"});
+    RgbImage once(kGridImageSize, kGridImageSize);
+    drawBoardOutline(grid, testTiles(), once);
+    RgbImage twice(kGridImageSize * 2, kGridImageSize * 2);
+    drawBoardOutline(grid, test::doubledPixels(testTiles()), twice, 2);
+    EXPECT_EQ(twice, test::doubledPixels(once));
 }
 
 TEST(DrawBoardOutline, ClipsEdgesAtTheImageBorder) {

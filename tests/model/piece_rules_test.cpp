@@ -6,6 +6,7 @@
 #include "model/piece_outline.h"
 #include "model/piece_rules.h"
 #include "tests/support/boards.h"
+#include "tests/support/pixel_doubling.h"
 
 namespace tavora {
 namespace {
@@ -162,6 +163,26 @@ TEST(PieceShape, RegionAndPictureCoverExactlyThePieceCells) {
     EXPECT_EQ(canvas.pixel(300, 300), kWhite);
 }
 
+TEST(PieceShape, At2xThePictureIsThe1xOneWithEveryPixelDoubled) {
+    const PieceRecords pieces =
+        piecesOf({"..........", "....c.....", "....cc....", "..........", "..........",
+                  "..........", "..........", "..........", "..........", ".........."});
+    // Tiles of their own colour each, and a stripe across each, so that a
+    // tile taken from the wrong place shows.
+    RgbImage tiles(320, 32);
+    for (int x = 0; x < 320; ++x) {
+        for (int y = 0; y < 32; ++y) {
+            const auto n = static_cast<uint8_t>(x / 32);
+            tiles.setPixel(x, y, y == 7 ? Rgb{0, 0, 0} : Rgb{static_cast<uint8_t>(n * 25), 90, 40});
+        }
+    }
+    RgbImage once(320, 320);
+    drawPiece(pieces[2], 3, tiles, once);
+    RgbImage twice(640, 640);
+    drawPiece(pieces[2], 3, test::doubledPixels(tiles), twice, 2);
+    EXPECT_EQ(twice, test::doubledPixels(once));
+}
+
 TEST(PieceOutline, RunsRoundThePieceJustInsideItsEdge) {
     // An L: two cells in the first column, one beside the lower one.
     const PieceRecords pieces =
@@ -197,6 +218,19 @@ TEST(PieceOutline, RunsRoundThePieceJustInsideItsEdge) {
     for (const Pixel& p : pixels) {
         EXPECT_EQ(canvas.pixel(p.x, p.y) == mark, p.marked) << p.what;
     }
+}
+
+TEST(PieceOutline, At2xTheOutlineIsThe1xOneWithEveryPixelDoubled) {
+    const PieceRecords pieces =
+        piecesOf({"..........", "....c.....", "....cc....", "..........", "..........",
+                  "..........", "..........", "..........", "..........", ".........."});
+    const Rgb tile{10, 200, 30};
+    const Rgb mark{255, 0, 255};
+    RgbImage once(320, 320, tile);
+    drawPieceOutline(pieces[2], mark, once);
+    RgbImage twice(640, 640, tile);
+    drawPieceOutline(pieces[2], mark, twice, 2);
+    EXPECT_EQ(twice, test::doubledPixels(once));
 }
 
 TEST(OutlineColour, StandsOutMostAgainstItsWeakestSurrounding) {

@@ -12,8 +12,9 @@ namespace {
 constexpr int kWrap = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 // A dialog's background and title band; the edge is drawn last, by finish().
-QImage dialogCanvas(QSize size, const Palette& palette, const QString& title, quint32 seed) {
-    QImage image = newCanvas(size);
+QImage dialogCanvas(QSize size, const Palette& palette, const QString& title, quint32 seed,
+                    int scale) {
+    QImage image = newCanvas(size, scale);
     paintBackdrop(image, palette, seed);
     QPainter painter(&image);
     prepare(painter);
@@ -23,7 +24,7 @@ QImage dialogCanvas(QSize size, const Palette& palette, const QString& title, qu
 
 void finish(QImage& image, const Palette& palette) {
     QPainter painter(&image);
-    paintWindowEdge(painter, image.size(), palette);
+    paintWindowEdge(painter, layoutSize(image), palette);
 }
 
 // A quiet rule that sets the buttons apart from the window's content.
@@ -43,9 +44,9 @@ QFont bodyFont() {
 
 }  // namespace
 
-QImage continueWindow(const Palette& palette, Language language) {
-    QImage image =
-        dialogCanvas(layout::kContinue, palette, word(language, "Kontynuacja", "Continue"), 0xc011);
+QImage continueWindow(const Palette& palette, Language language, int scale) {
+    QImage image = dialogCanvas(layout::kContinue, palette,
+                                word(language, "Kontynuacja", "Continue"), 0xc011, scale);
     QPainter painter(&image);
     prepare(painter);
     paintText(painter, QRectF(45, 46, 205, 34), kWrap,
@@ -63,9 +64,9 @@ QImage continueWindow(const Palette& palette, Language language) {
     return image;
 }
 
-QImage newPlayerWindow(const Palette& palette, Language language) {
+QImage newPlayerWindow(const Palette& palette, Language language, int scale) {
     QImage image = dialogCanvas(layout::kNewPlayer, palette,
-                                word(language, "Nowy gracz", "New player"), 0x2e11);
+                                word(language, "Nowy gracz", "New player"), 0x2e11, scale);
     QPainter painter(&image);
     prepare(painter);
     const QRect list = layout::kNewPlayerList.united(layout::kNewPlayerBar);
@@ -111,9 +112,9 @@ QImage newPlayerWindow(const Palette& palette, Language language) {
     return image;
 }
 
-QImage statisticsWindow(const Palette& palette, Language language) {
+QImage statisticsWindow(const Palette& palette, Language language, int scale) {
     QImage image = dialogCanvas(layout::kStatistics, palette,
-                                word(language, "Statystyka", "Statistics"), 0x57a7);
+                                word(language, "Statystyka", "Statistics"), 0x57a7, scale);
     QPainter painter(&image);
     prepare(painter);
     paintHeading(painter, layout::kStatisticsBox.left(), 53, word(language, "Zestaw", "Package"),
@@ -148,9 +149,9 @@ QImage statisticsWindow(const Palette& palette, Language language) {
     return image;
 }
 
-QImage settingsWindow(const Palette& palette, Language language) {
+QImage settingsWindow(const Palette& palette, Language language, int scale) {
     QImage image = dialogCanvas(layout::kSettings, palette,
-                                word(language, "Ustawienia", "Properties"), 0x5e77);
+                                word(language, "Ustawienia", "Properties"), 0x5e77, scale);
     QPainter painter(&image);
     prepare(painter);
     const QRect skins = layout::kSkinStrip.united(layout::kArrowLeft).united(layout::kArrowRight);
@@ -177,9 +178,9 @@ QImage settingsWindow(const Palette& palette, Language language) {
     return image;
 }
 
-QImage aboutWindow(const Palette& palette, Language language) {
-    QImage image =
-        dialogCanvas(layout::kAbout, palette, word(language, "O programie", "About"), 0xab07);
+QImage aboutWindow(const Palette& palette, Language language, int scale) {
+    QImage image = dialogCanvas(layout::kAbout, palette, word(language, "O programie", "About"),
+                                0xab07, scale);
     QPainter painter(&image);
     prepare(painter);
     paintShadow(painter, QRectF(30, 56, 41, 41), 2, 5, palette.dark ? 90 : 35, 2);
@@ -197,10 +198,10 @@ QImage aboutWindow(const Palette& palette, Language language) {
               word(language, "Układanka z klocków na planszy 10 \u00d7 10.",
                    "A puzzle of pieces on a 10 \u00d7 10 board."),
               bodyFont(), palette.text);
-    paintText(painter, QRectF(30, 142, 244, 16), Qt::AlignLeft | Qt::AlignTop,
-              word(language, "ProgramWindows, grafika i dźwięki: Tarnel",
-                   "ProgramWindows, artwork and sounds: Tarnel"),
-              bodyFont(), palette.textDim);
+    paintText(
+        painter, QRectF(30, 142, 244, 16), Qt::AlignLeft | Qt::AlignTop,
+        word(language, "Program, grafika i dźwięki: Tarnel", "Program, artwork and sounds: Tarnel"),
+        bodyFont(), palette.textDim);
     paintText(painter, QRectF(30, 170, 244, 16), Qt::AlignLeft | Qt::AlignTop,
               QStringLiteral("https://tavora.example.org/"), artFont(11, QFont::Bold),
               palette.heading);
@@ -211,9 +212,9 @@ QImage aboutWindow(const Palette& palette, Language language) {
     return image;
 }
 
-QImage congratulationsWindow(const Palette& palette, Language language) {
+QImage congratulationsWindow(const Palette& palette, Language language, int scale) {
     QImage image = dialogCanvas(layout::kCongratulations, palette,
-                                word(language, "Gratulacje!", "Congratulations!"), 0x6a77);
+                                word(language, "Gratulacje!", "Congratulations!"), 0x6a77, scale);
     QPainter painter(&image);
     prepare(painter);
     // A golden star in a soft glow.
@@ -257,8 +258,8 @@ QImage congratulationsWindow(const Palette& palette, Language language) {
     return image;
 }
 
-QImage arrowButton(const Palette& palette, bool right) {
-    QImage image = newCanvas(layout::kArrowButton, palette.paper);
+QImage arrowButton(const Palette& palette, bool right, int scale) {
+    QImage image = newCanvas(layout::kArrowButton, scale, palette.paper);
     QPainter painter(&image);
     prepare(painter);
     const QRectF face(3.5, 6.5, 26, 36);

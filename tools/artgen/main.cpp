@@ -1,15 +1,18 @@
-// tavora-artgen: draws the program's built-in artwork, the shipped extra
-// skin and piece set, and preview sheets, all from code.
+// tavora-artgen: draws the program's built-in artwork, its icon, the shipped
+// extra skin and piece set, and preview sheets, all from code.
 //
-//   tavora-artgen builtin DIR        DIR/pictures/*.jpg and DIR/bitmaps/*.bmp
+//   tavora-artgen builtin DIR        DIR/pictures/*.jpg and DIR/bitmaps/*.bmp,
+//                                    each also as NAME@2x with twice the pixels
+//   tavora-artgen icons DIR          DIR/hicolor/*/apps/: the icon, PNG and SVG
 //   tavora-artgen skin NAME DIR      entries of a skin archive (black, ivory,
 //                                    kontrast)
 //   tavora-artgen pieces NAME DIR    entries of a piece-set archive (kamienie,
 //                                    wzory)
 //   tavora-artgen preview DIR        PNG sheets for checking the art by eye
-//   tavora-artgen all SOURCE_DIR     resources/, content/skins/ivory and
-//                                    kontrast, content/puzzles/kamienie and
-//                                    wzory of a source tree
+//   tavora-artgen all SOURCE_DIR     resources/, desktop/icons,
+//                                    content/skins/ivory and kontrast,
+//                                    content/puzzles/kamienie and wzory of a
+//                                    source tree
 
 #include <QDir>
 #include <QGuiApplication>
@@ -17,6 +20,7 @@
 #include <cstdio>
 
 #include "tools/artgen/art_style.h"
+#include "tools/artgen/icon_art.h"
 #include "tools/artgen/picture_sets.h"
 #include "tools/artgen/preview.h"
 
@@ -26,6 +30,7 @@ using namespace tavora::artgen;
 
 constexpr const char* kUsage =
     "usage: tavora-artgen builtin DIR\n"
+    "       tavora-artgen icons DIR\n"
     "       tavora-artgen skin black|ivory|kontrast DIR\n"
     "       tavora-artgen pieces kamienie|wzory DIR\n"
     "       tavora-artgen preview DIR\n"
@@ -34,6 +39,12 @@ constexpr const char* kUsage =
 int fail(const QString& message) {
     std::fprintf(stderr, "tavora-artgen: %s\n", qPrintable(message));
     return 1;
+}
+
+// The built-in pictures at 1x, for ordinary screens, and at 2x, for screens
+// of twice the density.
+bool writeBuiltinFiles(const QString& folder, QString* error) {
+    return writeFiles(folder, builtinFiles(1), error) && writeFiles(folder, builtinFiles(2), error);
 }
 
 const Palette* paletteNamed(const QString& name) {
@@ -68,7 +79,9 @@ int run(const QStringList& args) {
     const QString command = args.value(0);
     bool ok = false;
     if (command == QLatin1String("builtin") && args.size() == 2) {
-        ok = writeFiles(args[1], builtinFiles(), &error);
+        ok = writeBuiltinFiles(args[1], &error);
+    } else if (command == QLatin1String("icons") && args.size() == 2) {
+        ok = writeFiles(args[1], iconFiles(), &error);
     } else if (command == QLatin1String("skin") && args.size() == 3) {
         const Palette* palette = paletteNamed(args[1]);
         if (palette == nullptr) {
@@ -85,7 +98,8 @@ int run(const QStringList& args) {
         ok = writePreviews(args[1], &error);
     } else if (command == QLatin1String("all") && args.size() == 2) {
         const QDir source(args[1]);
-        ok = writeFiles(source.filePath(QStringLiteral("resources")), builtinFiles(), &error) &&
+        ok = writeBuiltinFiles(source.filePath(QStringLiteral("resources")), &error) &&
+             writeFiles(source.filePath(QStringLiteral("desktop/icons")), iconFiles(), &error) &&
              writeFiles(source.filePath(QStringLiteral("content/skins/ivory")),
                         skinFiles(ivoryPalette()), &error) &&
              writeFiles(source.filePath(QStringLiteral("content/skins/kontrast")),

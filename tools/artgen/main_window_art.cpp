@@ -118,8 +118,8 @@ void paintStage(QImage& image, const Palette& palette) {
 }
 
 // Everything of the main window that does not depend on the language.
-QImage mainBase(const Palette& palette) {
-    QImage image = newCanvas(layout::kMain);
+QImage mainBase(const Palette& palette, int scale) {
+    QImage image = newCanvas(layout::kMain, scale);
     paintBackdrop(image, palette, 0x7a11);
     paintStage(image, palette);
     QPainter painter(&image);
@@ -220,8 +220,8 @@ void paintIdleMark(QPainter& painter, const Palette& palette) {
 }
 
 // The board panel without its words.
-QImage boardPanelBase(const Palette& palette) {
-    QImage image = mainBase(palette).copy(layout::kBoardPanel);
+QImage boardPanelBase(const Palette& palette, int scale) {
+    QImage image = copyPart(mainBase(palette, scale), layout::kBoardPanel);
     QPainter painter(&image);
     prepare(painter);
 
@@ -301,8 +301,8 @@ void paintInfoWords(QPainter& painter, const Palette& palette, Language language
 
 }  // namespace
 
-QImage mainBackground(const Palette& palette) {
-    QImage image = mainBase(palette);
+QImage mainBackground(const Palette& palette, int scale) {
+    QImage image = mainBase(palette, scale);
     QPainter painter(&image);
     prepare(painter);
     paintMenuWord(painter, layout::kMenuGamePolish, QStringLiteral("Gra"), palette);
@@ -311,8 +311,8 @@ QImage mainBackground(const Palette& palette) {
     return image;
 }
 
-QImage englishMenuStrip(const Palette& palette) {
-    QImage image = mainBase(palette).copy(layout::kEnglishMenu);
+QImage englishMenuStrip(const Palette& palette, int scale) {
+    QImage image = copyPart(mainBase(palette, scale), layout::kEnglishMenu);
     QPainter painter(&image);
     prepare(painter);
     paintMenuWord(painter, layout::kMenuGameEnglish, QStringLiteral("Game"), palette);
@@ -320,16 +320,16 @@ QImage englishMenuStrip(const Palette& palette) {
     return image;
 }
 
-QImage boardPanel(const Palette& palette) {
-    QImage image = boardPanelBase(palette);
+QImage boardPanel(const Palette& palette, int scale) {
+    QImage image = boardPanelBase(palette, scale);
     QPainter painter(&image);
     prepare(painter);
     paintInfoWords(painter, palette, Language::Polish);
     return image;
 }
 
-QImage englishInfoPanel(const Palette& palette) {
-    QImage image = boardPanelBase(palette).copy(layout::kEnglishPanel);
+QImage englishInfoPanel(const Palette& palette, int scale) {
+    QImage image = copyPart(boardPanelBase(palette, scale), layout::kEnglishPanel);
     QPainter painter(&image);
     prepare(painter);
     paintInfoWords(painter, palette, Language::English);

@@ -107,8 +107,8 @@ void paintGlyph(QPainter& painter, Glyph glyph, const QPointF& c, const QColor& 
 // A page of the drop-down menu: light paper for the black entries, a dark
 // gutter with one icon per entry, a brass rule under the top edge.
 QImage menuPage(const Palette& palette, int visibleHeight,
-                const std::initializer_list<std::pair<int, Glyph>>& entries) {
-    QImage image = newCanvas(layout::kMenuPicture, palette.menuBottom);
+                const std::initializer_list<std::pair<int, Glyph>>& entries, int scale) {
+    QImage image = newCanvas(layout::kMenuPicture, scale, palette.menuBottom);
     QPainter painter(&image);
     prepare(painter);
     const int width = layout::kMenuPage.width();
@@ -132,7 +132,7 @@ QImage menuPage(const Palette& palette, int visibleHeight,
 
 }  // namespace
 
-QImage gameMenuPage(const Palette& palette) {
+QImage gameMenuPage(const Palette& palette, int scale) {
     const int* tops = layout::kGameEntryTops;
     return menuPage(palette, layout::kMenuPage.height() - 1,
                     {{tops[0], Glyph::Person},
@@ -140,16 +140,18 @@ QImage gameMenuPage(const Palette& palette) {
                      {tops[2], Glyph::Die},
                      {tops[3], Glyph::Bars},
                      {tops[4], Glyph::Gear},
-                     {tops[5], Glyph::Cross}});
+                     {tops[5], Glyph::Cross}},
+                    scale);
 }
 
-QImage helpMenuPage(const Palette& palette) {
+QImage helpMenuPage(const Palette& palette, int scale) {
     const int* tops = layout::kHelpEntryTops;
     return menuPage(palette, layout::kMenuPage.height(),
                     {{tops[0], Glyph::Question},
                      {tops[1], Glyph::Globe},
                      {tops[2], Glyph::Info},
-                     {layout::kLanguageHeadingTop, Glyph::Speech}});
+                     {layout::kLanguageHeadingTop, Glyph::Speech}},
+                    scale);
 }
 
 }  // namespace tavora::artgen

@@ -20,10 +20,26 @@ quint32 hash32(quint32 x) {
 
 }  // namespace
 
-QImage newCanvas(QSize size, const QColor& fill) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+QImage newCanvas(QSize size, int scale, const QColor& fill) {
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
+}
+
+QSize layoutSize(const QImage& image) {
+    return image.deviceIndependentSize().toSize();
+}
+
+QRect layoutRect(const QImage& image) {
+    return QRect(QPoint(0, 0), layoutSize(image));
+}
+
+QImage copyPart(const QImage& image, const QRect& rect) {
+    const auto scale = static_cast<int>(image.devicePixelRatio());
+    QImage part = image.copy(QRect(rect.topLeft() * scale, rect.size() * scale));
+    part.setDevicePixelRatio(scale);
+    return part;
 }
 
 void prepare(QPainter& painter) {
@@ -70,7 +86,8 @@ void addGrain(QImage& image, const QRect& rect, int amplitude, quint32 seed) {
     if (amplitude <= 0) {
         return;
     }
-    const QRect area = rect.intersected(image.rect());
+    const auto scale = static_cast<int>(image.devicePixelRatio());
+    const QRect area = QRect(rect.topLeft() * scale, rect.size() * scale).intersected(image.rect());
     const int span = 2 * amplitude + 1;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -125,7 +142,7 @@ void paintBackdrop(QImage& image, const Palette& palette, quint32 seed) {
     {
         QPainter painter(&image);
         prepare(painter);
-        const QRectF all(image.rect());
+        const QRectF all(layoutRect(image));
         fillVertical(painter, all, palette.backTop, palette.backBottom);
         QRadialGradient light(QPointF(all.width() / 2, -all.height() * 0.25),
                               std::max(all.width(), all.height()) * 0.9);
@@ -133,7 +150,7 @@ void paintBackdrop(QImage& image, const Palette& palette, quint32 seed) {
         light.setColorAt(1, QColor(255, 255, 255, 0));
         painter.fillRect(all, light);
     }
-    addGrain(image, image.rect(), palette.grain, seed);
+    addGrain(image, layoutRect(image), palette.grain, seed);
 }
 
 void paintWindowEdge(QPainter& painter, QSize size, const Palette& palette) {

@@ -12,7 +12,15 @@
 // bevelled tiles. Everything is drawn anti-aliased on 32-bit canvases.
 namespace tavora::artgen {
 
-QImage newCanvas(QSize size, const QColor& fill = Qt::white);
+// A canvas of `size` layout pixels (the pixels the windows are laid out in)
+// holding scale x scale device pixels for each: painters draw on it in
+// layout pixels, so one drawing gives the picture at 1x and at 2x.
+QImage newCanvas(QSize size, int scale, const QColor& fill = Qt::white);
+// A canvas's size and rectangle in layout pixels.
+QSize layoutSize(const QImage& image);
+QRect layoutRect(const QImage& image);
+// The part of a canvas under a rectangle of layout pixels, at its scale.
+QImage copyPart(const QImage& image, const QRect& rect);
 // A painter with anti-aliasing for shapes and text.
 void prepare(QPainter& painter);
 
@@ -23,9 +31,9 @@ void fillVertical(QPainter& painter, const QPainterPath& path, const QColor& top
 QColor mix(const QColor& a, const QColor& b, qreal t);
 QColor withAlpha(QColor colour, int alpha);
 
-// Fine, fixed noise over a rectangle: breaks the banding of dark gradients
-// in JPEG and gives the surfaces a quiet texture. The same seed always gives
-// the same pixels.
+// Fine, fixed noise over a rectangle of layout pixels, one grain a device
+// pixel: breaks the banding of dark gradients in JPEG and gives the surfaces
+// a quiet texture. The same seed always gives the same pixels.
 void addGrain(QImage& image, const QRect& rect, int amplitude, quint32 seed);
 
 // A soft shadow under a rounded shape, spread pixels wide.

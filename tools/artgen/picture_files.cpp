@@ -116,4 +116,17 @@ bool writeBmp(const QString& path, const QImage& image, QString* error) {
     return writeFile(path, bytes, error);
 }
 
+bool writePng(const QString& path, const QImage& image, QString* error) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(0);  // kept in the repository: packed as tightly as the writer can
+    if (!writer.write(image.convertToFormat(QImage::Format_ARGB32))) {
+        *error = QStringLiteral("PNG encoding failed: %1").arg(writer.errorString());
+        return false;
+    }
+    return writeFile(path, bytes, error);
+}
+
 }  // namespace tavora::artgen

@@ -5,7 +5,8 @@
 #include <QString>
 
 // Writing the generated pictures: JPEG through libjpeg (full-resolution
-// colour, so thin coloured lines and small words stay crisp), BMP through Qt.
+// colour, so thin coloured lines and small words stay crisp), BMP and PNG
+// through Qt.
 namespace tavora::artgen {
 
 inline constexpr int kJpegQuality = 94;
@@ -17,5 +18,6 @@ QByteArray encodeJpeg(const QImage& image, int quality, QString* error);
 bool writeFile(const QString& path, const QByteArray& bytes, QString* error);
 bool writeJpeg(const QString& path, const QImage& image, QString* error);
 bool writeBmp(const QString& path, const QImage& image, QString* error);
+bool writePng(const QString& path, const QImage& image, QString* error);
 
 }  // namespace tavora::artgen

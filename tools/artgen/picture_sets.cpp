@@ -22,41 +22,52 @@ QByteArray aboutText(const std::vector<std::pair<QString, QString>>& keys) {
     return text;
 }
 
+// Archives hold their pictures once, at the size the windows are laid out
+// in; the game scales them for high-density screens.
+constexpr int kArchiveScale = 1;
+
 // The pictures of a skin in slot order, by their base names.
-std::vector<std::pair<QString, QImage>> skinPictures(const Palette& palette) {
+std::vector<std::pair<QString, QImage>> skinPictures(const Palette& palette, int scale) {
     const Language pl = Language::Polish;
     const Language en = Language::English;
     return {
-        {QStringLiteral("oknoglowne"), mainBackground(palette)},
-        {QStringLiteral("oknorozgrywki"), boardPanel(palette)},
-        {QStringLiteral("menugame"), englishMenuStrip(palette)},
-        {QStringLiteral("aboutgame"), englishInfoPanel(palette)},
-        {QStringLiteral("kontynuacjapl"), continueWindow(palette, pl)},
-        {QStringLiteral("kontynuacjaang"), continueWindow(palette, en)},
-        {QStringLiteral("aboutpl"), aboutWindow(palette, pl)},
-        {QStringLiteral("aboutang"), aboutWindow(palette, en)},
-        {QStringLiteral("oknogratulacjepl"), congratulationsWindow(palette, pl)},
-        {QStringLiteral("oknogratulacjeang"), congratulationsWindow(palette, en)},
-        {QStringLiteral("menugra"), gameMenuPage(palette)},
-        {QStringLiteral("menupomoc"), helpMenuPage(palette)},
-        {QStringLiteral("nowygraczpl"), newPlayerWindow(palette, pl)},
-        {QStringLiteral("nowygraczang"), newPlayerWindow(palette, en)},
-        {QStringLiteral("oknostatystykapl"), statisticsWindow(palette, pl)},
-        {QStringLiteral("oknostatystykaang"), statisticsWindow(palette, en)},
-        {QStringLiteral("oknoustawieniapl"), settingsWindow(palette, pl)},
-        {QStringLiteral("oknoustawieniaang"), settingsWindow(palette, en)},
-        {QStringLiteral("butleft"), arrowButton(palette, false)},
-        {QStringLiteral("butright"), arrowButton(palette, true)},
-        {QStringLiteral("mini"), skinPreview(palette)},
+        {QStringLiteral("oknoglowne"), mainBackground(palette, scale)},
+        {QStringLiteral("oknorozgrywki"), boardPanel(palette, scale)},
+        {QStringLiteral("menugame"), englishMenuStrip(palette, scale)},
+        {QStringLiteral("aboutgame"), englishInfoPanel(palette, scale)},
+        {QStringLiteral("kontynuacjapl"), continueWindow(palette, pl, scale)},
+        {QStringLiteral("kontynuacjaang"), continueWindow(palette, en, scale)},
+        {QStringLiteral("aboutpl"), aboutWindow(palette, pl, scale)},
+        {QStringLiteral("aboutang"), aboutWindow(palette, en, scale)},
+        {QStringLiteral("oknogratulacjepl"), congratulationsWindow(palette, pl, scale)},
+        {QStringLiteral("oknogratulacjeang"), congratulationsWindow(palette, en, scale)},
+        {QStringLiteral("menugra"), gameMenuPage(palette, scale)},
+        {QStringLiteral("menupomoc"), helpMenuPage(palette, scale)},
+        {QStringLiteral("nowygraczpl"), newPlayerWindow(palette, pl, scale)},
+        {QStringLiteral("nowygraczang"), newPlayerWindow(palette, en, scale)},
+        {QStringLiteral("oknostatystykapl"), statisticsWindow(palette, pl, scale)},
+        {QStringLiteral("oknostatystykaang"), statisticsWindow(palette, en, scale)},
+        {QStringLiteral("oknoustawieniapl"), settingsWindow(palette, pl, scale)},
+        {QStringLiteral("oknoustawieniaang"), settingsWindow(palette, en, scale)},
+        {QStringLiteral("butleft"), arrowButton(palette, false, scale)},
+        {QStringLiteral("butright"), arrowButton(palette, true, scale)},
+        {QStringLiteral("mini"), skinPreview(palette, scale)},
     };
 }
 
-std::vector<std::pair<QString, QImage>> skinBitmaps(const Palette& palette) {
+std::vector<std::pair<QString, QImage>> skinBitmaps(const Palette& palette, int scale) {
     return {
-        {QStringLiteral("bmpslider"), scrollSlider(palette)},
-        {QStringLiteral("bmpdown"), scrollDownButton(palette)},
-        {QStringLiteral("bmptop"), scrollUpButton(palette)},
+        {QStringLiteral("bmpslider"), scrollSlider(palette, scale)},
+        {QStringLiteral("bmpdown"), scrollDownButton(palette, scale)},
+        {QStringLiteral("bmptop"), scrollUpButton(palette, scale)},
     };
+}
+
+// "NAME.jpg", or "NAME@2x.jpg" for the picture at 2x: the suffix Qt uses
+// for pictures of high-density screens.
+QString scaledFileName(const QString& name, int scale, const char* extension) {
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    return name + suffix + QLatin1String(extension);
 }
 
 }  // namespace
@@ -67,44 +78,48 @@ QString skinColourValue(const QColor& colour) {
     return QStringLiteral("$%1").arg(bgr, 6, 16, QLatin1Char('0')).toUpper();
 }
 
-std::vector<NamedFile> builtinFiles() {
+std::vector<NamedFile> builtinFiles(int scale) {
     std::vector<NamedFile> files;
-    auto picture = [&files](const QString& name, QImage image) {
-        files.push_back(
-            {QStringLiteral("pictures/") + name + QStringLiteral(".jpg"), std::move(image), {}});
+    auto picture = [&files, scale](const QString& name, QImage image) {
+        files.push_back({QStringLiteral("pictures/") + scaledFileName(name, scale, ".jpg"),
+                         std::move(image),
+                         {}});
     };
-    for (auto& [name, image] : skinPictures(blackPalette())) {
+    const Language pl = Language::Polish;
+    const Language en = Language::English;
+    for (auto& [name, image] : skinPictures(blackPalette(), scale)) {
         picture(name, std::move(image));
     }
-    picture(QStringLiteral("siatka"), gridTiles());
-    picture(QStringLiteral("but35"), classicTiles());
-    picture(QStringLiteral("klockimini"), classicPreview());
-    picture(QStringLiteral("tlowarning"), warningBackground(Language::Polish));
-    picture(QStringLiteral("tlowarningang"), warningBackground(Language::English));
-    picture(QStringLiteral("buttak"), warningButton(WarningButton::Yes, Language::Polish));
-    picture(QStringLiteral("butok"), warningButton(WarningButton::Yes, Language::English));
-    picture(QStringLiteral("butnie"), warningButton(WarningButton::No, Language::Polish));
-    picture(QStringLiteral("butno"), warningButton(WarningButton::No, Language::English));
-    picture(QStringLiteral("butzamknij"), warningButton(WarningButton::Close, Language::Polish));
-    picture(QStringLiteral("butclose"), warningButton(WarningButton::Close, Language::English));
-    picture(QStringLiteral("butanuluj"), warningButton(WarningButton::Cancel, Language::Polish));
-    picture(QStringLiteral("butcancel"), warningButton(WarningButton::Cancel, Language::English));
-    picture(QStringLiteral("ikoinfo"), warningIcon(WarningIcon::Information));
-    picture(QStringLiteral("ikopytanie"), warningIcon(WarningIcon::Question));
-    picture(QStringLiteral("ikouwaga"), warningIcon(WarningIcon::Warning));
-    for (auto& [name, image] : skinBitmaps(blackPalette())) {
-        files.push_back(
-            {QStringLiteral("bitmaps/") + name + QStringLiteral(".bmp"), std::move(image), {}});
+    picture(QStringLiteral("siatka"), gridTiles(scale));
+    picture(QStringLiteral("but35"), classicTiles(scale));
+    picture(QStringLiteral("klockimini"), classicPreview(scale));
+    picture(QStringLiteral("tlowarning"), warningBackground(pl, scale));
+    picture(QStringLiteral("tlowarningang"), warningBackground(en, scale));
+    picture(QStringLiteral("buttak"), warningButton(WarningButton::Yes, pl, scale));
+    picture(QStringLiteral("butok"), warningButton(WarningButton::Yes, en, scale));
+    picture(QStringLiteral("butnie"), warningButton(WarningButton::No, pl, scale));
+    picture(QStringLiteral("butno"), warningButton(WarningButton::No, en, scale));
+    picture(QStringLiteral("butzamknij"), warningButton(WarningButton::Close, pl, scale));
+    picture(QStringLiteral("butclose"), warningButton(WarningButton::Close, en, scale));
+    picture(QStringLiteral("butanuluj"), warningButton(WarningButton::Cancel, pl, scale));
+    picture(QStringLiteral("butcancel"), warningButton(WarningButton::Cancel, en, scale));
+    picture(QStringLiteral("ikoinfo"), warningIcon(WarningIcon::Information, scale));
+    picture(QStringLiteral("ikopytanie"), warningIcon(WarningIcon::Question, scale));
+    picture(QStringLiteral("ikouwaga"), warningIcon(WarningIcon::Warning, scale));
+    for (auto& [name, image] : skinBitmaps(blackPalette(), scale)) {
+        files.push_back({QStringLiteral("bitmaps/") + scaledFileName(name, scale, ".bmp"),
+                         std::move(image),
+                         {}});
     }
     return files;
 }
 
 std::vector<NamedFile> skinFiles(const Palette& palette) {
     std::vector<NamedFile> files;
-    for (auto& [name, image] : skinPictures(palette)) {
+    for (auto& [name, image] : skinPictures(palette, kArchiveScale)) {
         files.push_back({name + QStringLiteral(".jpg"), std::move(image), {}});
     }
-    for (auto& [name, image] : skinBitmaps(palette)) {
+    for (auto& [name, image] : skinBitmaps(palette, kArchiveScale)) {
         files.push_back({name + QStringLiteral(".bmp"), std::move(image), {}});
     }
     files.push_back({QStringLiteral("about.txt"),
@@ -118,8 +133,8 @@ std::vector<NamedFile> skinFiles(const Palette& palette) {
 
 std::vector<NamedFile> stoneSetFiles() {
     return {
-        {QStringLiteral("tiles.jpg"), stoneTiles(), {}},
-        {QStringLiteral("tilesm.jpg"), stonePreview(), {}},
+        {QStringLiteral("tiles.jpg"), stoneTiles(kArchiveScale), {}},
+        {QStringLiteral("tilesm.jpg"), stonePreview(kArchiveScale), {}},
         {QStringLiteral("about.txt"),
          {},
          aboutText({{QStringLiteral("Name"), QStringLiteral("Kamienie")},
@@ -155,6 +170,8 @@ bool writeFiles(const QString& folder, const std::vector<NamedFile>& files, QStr
             ok = writeJpeg(path, file.image, error);
         } else if (file.name.endsWith(QLatin1String(".bmp"))) {
             ok = writeBmp(path, file.image, error);
+        } else if (file.name.endsWith(QLatin1String(".png"))) {
+            ok = writePng(path, file.image, error);
         } else {
             ok = writeFile(path, file.text, error);
         }

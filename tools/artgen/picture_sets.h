@@ -10,13 +10,15 @@
 namespace tavora::artgen {
 
 struct NamedFile {
-    QString name;     // relative path; the extension decides the format (.jpg, .bmp, .txt)
+    QString name;     // relative path; the extension decides the format (.jpg, .bmp, .png, text)
     QImage image;     // for pictures
     QByteArray text;  // for text files
 };
 
-// The program's built-in resources: pictures/NAME.jpg and bitmaps/NAME.bmp.
-std::vector<NamedFile> builtinFiles();
+// The program's built-in resources at a scale: pictures/NAME.jpg and
+// bitmaps/NAME.bmp, or pictures/NAME@2x.jpg and bitmaps/NAME@2x.bmp with
+// twice the pixels each way.
+std::vector<NamedFile> builtinFiles(int scale);
 // The entries of a skin archive, flat, with its about.txt.
 std::vector<NamedFile> skinFiles(const Palette& palette);
 // The entries of the "Kamienie" piece-set archive, with its about.txt.

@@ -15,6 +15,9 @@
 namespace tavora::artgen {
 namespace {
 
+// The sheets show the pictures as a screen of ordinary density does.
+constexpr int kScale = 1;
+
 // Lays pictures out in rows with a caption above each, on a neutral grey
 // that flatters neither the dark nor the light skin.
 class Sheet {
@@ -36,7 +39,7 @@ public:
     }
     QImage render() const {
         QImage sheet =
-            newCanvas(QSize(m_width, m_y + m_rowHeight + kMargin), QColor(104, 106, 110));
+            newCanvas(QSize(m_width, m_y + m_rowHeight + kMargin), kScale, QColor(104, 106, 110));
         QPainter painter(&sheet);
         prepare(painter);
         painter.setFont(artFont(11, QFont::Bold));
@@ -98,10 +101,10 @@ void drawScrollBar(QImage& image, const QRect& bar, const Palette& palette, int 
         }
         return argb;
     };
-    painter.drawImage(bar.topLeft(), transparent(scrollUpButton(palette)));
+    painter.drawImage(bar.topLeft(), transparent(scrollUpButton(palette, kScale)));
     painter.drawImage(QPoint(bar.left(), bar.bottom() - 15),
-                      transparent(scrollDownButton(palette)));
-    const QImage slider = transparent(scrollSlider(palette));
+                      transparent(scrollDownButton(palette, kScale)));
+    const QImage slider = transparent(scrollSlider(palette, kScale));
     const int half = sliderHeight / 2;
     painter.drawImage(QPoint(bar.left(), bar.top() + sliderTop), slider, QRect(0, 0, 16, half));
     painter.drawImage(QPoint(bar.left(), bar.top() + sliderTop + half), slider,
@@ -109,7 +112,7 @@ void drawScrollBar(QImage& image, const QRect& bar, const Palette& palette, int 
 }
 
 QImage continueScene(const Palette& palette, Language language) {
-    QImage image = continueWindow(palette, language);
+    QImage image = continueWindow(palette, language, kScale);
     const QStringList players = {
         QStringLiteral("Ala"),     QStringLiteral("Bartek"),  QStringLiteral("Celina"),
         QStringLiteral("Darek"),   QStringLiteral("Ewa"),     QStringLiteral("Filip"),
@@ -124,7 +127,7 @@ QImage continueScene(const Palette& palette, Language language) {
 }
 
 QImage newPlayerScene(const Palette& palette, Language language) {
-    QImage image = newPlayerWindow(palette, language);
+    QImage image = newPlayerWindow(palette, language, kScale);
     drawTextList(image, layout::kNewPlayerList,
                  {QStringLiteral("Klasyczny"), QStringLiteral("Dla początkujących"),
                   QStringLiteral("Mistrzowski"), QStringLiteral("Zwierzęta")},
@@ -135,7 +138,7 @@ QImage newPlayerScene(const Palette& palette, Language language) {
 }
 
 QImage statisticsScene(const Palette& palette, Language language) {
-    QImage image = statisticsWindow(palette, language);
+    QImage image = statisticsWindow(palette, language, kScale);
     fillWhite(image, layout::kStatisticsBox);
     drawCaption(image, layout::kStatisticsBox.adjusted(1, 2, 0, 0), QStringLiteral("Klasyczny"));
     const QRect results = layout::kStatisticsResults;
@@ -154,7 +157,7 @@ QImage statisticsScene(const Palette& palette, Language language) {
 }
 
 QImage settingsScene(const Palette& palette, Language language) {
-    QImage image = settingsWindow(palette, language);
+    QImage image = settingsWindow(palette, language, kScale);
     const QRect strip = layout::kSkinStrip;
     fillWhite(image, strip);
     const std::pair<const Palette*, const char*> skins[] = {{&blackPalette(), "A. Norbel"},
@@ -162,7 +165,7 @@ QImage settingsScene(const Palette& palette, Language language) {
     for (int c = 0; c < 2; ++c) {
         const int x0 = strip.left() + c * 140;
         QPainter painter(&image);
-        painter.drawImage(QPoint(x0 + 10, strip.top() + 5), skinPreview(*skins[c].first));
+        painter.drawImage(QPoint(x0 + 10, strip.top() + 5), skinPreview(*skins[c].first, kScale));
         painter.end();
         drawCaption(image, QRect(x0, strip.top() + 105, 140, 14), skins[c].first->name, Qt::black,
                     Qt::AlignHCenter);
@@ -176,8 +179,8 @@ QImage settingsScene(const Palette& palette, Language language) {
     }
     const QRect list = layout::kPieceSetList;
     fillWhite(image, list);
-    const std::pair<QImage, const char*> sets[] = {{classicPreview(), "Klasyk"},
-                                                   {stonePreview(), "Kamienie"}};
+    const std::pair<QImage, const char*> sets[] = {{classicPreview(kScale), "Klasyk"},
+                                                   {stonePreview(kScale), "Kamienie"}};
     for (int r = 0; r < 2; ++r) {
         const int y0 = list.top() + r * 45;
         QPainter painter(&image);
@@ -195,7 +198,7 @@ QImage settingsScene(const Palette& palette, Language language) {
 }
 
 QImage congratulationsScene(const Palette& palette, Language language) {
-    QImage image = congratulationsWindow(palette, language);
+    QImage image = congratulationsWindow(palette, language, kScale);
     const QString text =
         language == Language::Polish
             ? QStringLiteral(
@@ -211,8 +214,8 @@ QImage congratulationsScene(const Palette& palette, Language language) {
 // The drop-down menu page with its entries in the program's colours.
 QImage menuScene(const Palette& palette, bool game, Language language) {
     const bool pl = language == Language::Polish;
-    QImage image =
-        (game ? gameMenuPage(palette) : helpMenuPage(palette)).copy(0, 0, 153, game ? 121 : 122);
+    QImage image = (game ? gameMenuPage(palette, kScale) : helpMenuPage(palette, kScale))
+                       .copy(0, 0, 153, game ? 121 : 122);
     const QColor hover(128, 128, 128);
     const QColor current(210, 210, 210);
     const QString rule(20, QLatin1Char('_'));
@@ -255,23 +258,24 @@ QImage menuScene(const Palette& palette, bool game, Language language) {
 }
 
 QImage warningScene(Language language, bool threeButtons) {
-    QImage background = warningBackground(language);
+    QImage background = warningBackground(language, kScale);
     QImage image(background.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     prepare(painter);
     painter.setClipRegion(QRegion(warningShape()));
     painter.drawImage(0, 0, background);
-    painter.drawImage(layout::kWarningIcon.topLeft(),
-                      warningIcon(threeButtons ? WarningIcon::Question : WarningIcon::Information));
+    painter.drawImage(
+        layout::kWarningIcon.topLeft(),
+        warningIcon(threeButtons ? WarningIcon::Question : WarningIcon::Information, kScale));
     const int top = layout::kWarningButtonTop;
     const int* lefts = layout::kWarningButtonLefts;
     if (threeButtons) {
-        painter.drawImage(lefts[0], top, warningButton(WarningButton::Yes, language));
-        painter.drawImage(lefts[1], top, warningButton(WarningButton::No, language));
-        painter.drawImage(lefts[2], top, warningButton(WarningButton::Cancel, language));
+        painter.drawImage(lefts[0], top, warningButton(WarningButton::Yes, language, kScale));
+        painter.drawImage(lefts[1], top, warningButton(WarningButton::No, language, kScale));
+        painter.drawImage(lefts[2], top, warningButton(WarningButton::Cancel, language, kScale));
     } else {
-        painter.drawImage(lefts[3], top, warningButton(WarningButton::Close, language));
+        painter.drawImage(lefts[3], top, warningButton(WarningButton::Close, language, kScale));
     }
     painter.setFont(artFont(11, QFont::Bold));
     painter.setPen(QColor(68, 68, 68));
@@ -297,7 +301,7 @@ QImage dialogSheet(const Palette& palette, Language language) {
     sheet.add(QStringLiteral("continue ") + tag, continueScene(palette, language));
     sheet.add(QStringLiteral("statistics ") + tag, statisticsScene(palette, language));
     sheet.add(QStringLiteral("settings ") + tag, settingsScene(palette, language));
-    sheet.add(QStringLiteral("about ") + tag, aboutWindow(palette, language));
+    sheet.add(QStringLiteral("about ") + tag, aboutWindow(palette, language, kScale));
     sheet.add(QStringLiteral("congratulations ") + tag, congratulationsScene(palette, language));
     sheet.add(QStringLiteral("game menu"), menuScene(palette, true, language));
     sheet.add(QStringLiteral("help menu"), menuScene(palette, false, language));
@@ -331,27 +335,34 @@ bool writePreviews(const QString& folder, QString* error) {
     const Palette& black = blackPalette();
     const Palette& ivory = ivoryPalette();
     const Palette& contrast = contrastPalette();
-    const QImage classic = classicTiles();
-    const QImage stones = stoneTiles();
+    const QImage classic = classicTiles(kScale);
+    const QImage stones = stoneTiles(kScale);
     const QImage patterns = patternTiles();
     const struct {
         const char* name;
         QImage image;
     } previews[] = {
-        {"main-black-pl-idle.png", mainWindowScene(black, Language::Polish, false, classic)},
-        {"main-black-pl-play.png", mainWindowScene(black, Language::Polish, true, classic)},
-        {"main-black-ang-play.png", mainWindowScene(black, Language::English, true, stones)},
-        {"main-ivory-pl-play.png", mainWindowScene(ivory, Language::Polish, true, classic)},
-        {"main-ivory-ang-idle.png", mainWindowScene(ivory, Language::English, false, classic)},
+        {"main-black-pl-idle.png",
+         mainWindowScene(black, Language::Polish, false, classic, kScale)},
+        {"main-black-pl-play.png", mainWindowScene(black, Language::Polish, true, classic, kScale)},
+        {"main-black-ang-play.png",
+         mainWindowScene(black, Language::English, true, stones, kScale)},
+        {"main-ivory-pl-play.png", mainWindowScene(ivory, Language::Polish, true, classic, kScale)},
+        {"main-ivory-ang-idle.png",
+         mainWindowScene(ivory, Language::English, false, classic, kScale)},
+        // What a high-density screen shows of the built-in pictures.
+        {"main-black-ang-play@2x.png",
+         mainWindowScene(black, Language::English, true, classicTiles(2), 2)},
         {"dialogs-black-pl.png", dialogSheet(black, Language::Polish)},
         {"dialogs-black-ang.png", dialogSheet(black, Language::English)},
         {"dialogs-ivory-pl.png", dialogSheet(ivory, Language::Polish)},
         {"dialogs-ivory-ang.png", dialogSheet(ivory, Language::English)},
-        {"contact-builtin.png", contactSheet(builtinFiles())},
+        {"contact-builtin.png", contactSheet(builtinFiles(kScale))},
         {"contact-ivory.png", contactSheet(skinFiles(ivory))},
-        {"main-kontrast-pl-play.png", mainWindowScene(contrast, Language::Polish, true, patterns)},
+        {"main-kontrast-pl-play.png",
+         mainWindowScene(contrast, Language::Polish, true, patterns, kScale)},
         {"main-kontrast-ang-idle.png",
-         mainWindowScene(contrast, Language::English, false, classic)},
+         mainWindowScene(contrast, Language::English, false, classic, kScale)},
         {"dialogs-kontrast-pl.png", dialogSheet(contrast, Language::Polish)},
         {"dialogs-kontrast-ang.png", dialogSheet(contrast, Language::English)},
         {"contact-kontrast.png", contactSheet(skinFiles(contrast))},

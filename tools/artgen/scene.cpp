@@ -13,6 +13,13 @@ namespace {
 
 constexpr int kEmpty = 11;
 
+// A rectangle of layout pixels as the device pixels of a picture, for the
+// source of a drawImage.
+QRect sourceRect(const QImage& image, const QRect& rect) {
+    const auto scale = static_cast<int>(image.devicePixelRatio());
+    return QRect(rect.topLeft() * scale, rect.size() * scale);
+}
+
 void drawPiece(QPainter& painter, const SampleBoard& board, int piece, QPoint topLeft,
                const QImage& tiles) {
     int minColumn = 10;
@@ -31,7 +38,7 @@ void drawPiece(QPainter& painter, const SampleBoard& board, int piece, QPoint to
             if (board.cells[c][r] == piece) {
                 painter.drawImage(
                     topLeft + QPoint((c - minColumn) * layout::kCell, (r - minRow) * layout::kCell),
-                    tiles, tile);
+                    tiles, sourceRect(tiles, tile));
             }
         }
     }
@@ -75,7 +82,7 @@ SampleBoard sampleBoard() {
 }
 
 QImage gridImage(const QImage& gridTiles, const SampleBoard& board) {
-    QImage image = newCanvas(QSize(322, 322));
+    QImage image = newCanvas(QSize(322, 322), static_cast<int>(gridTiles.devicePixelRatio()));
     QPainter painter(&image);
     // Each board cell from one of four tiles, by whether its right and lower
     // neighbours belong to the board; the edges reach into the empty cells.
@@ -96,7 +103,8 @@ QImage gridImage(const QImage& gridTiles, const SampleBoard& board) {
             } else {
                 source = QRect(105, 0, 35, 35);
             }
-            painter.drawImage(QPoint(x * 32 + 1, y * 32 + 1), gridTiles, source);
+            painter.drawImage(QPoint(x * 32 + 1, y * 32 + 1), gridTiles,
+                              sourceRect(gridTiles, source));
         }
     }
     return image;
@@ -112,24 +120,25 @@ void drawCaption(QImage& image, const QRect& rect, const QString& text, const QC
 }
 
 QImage mainWindowScene(const Palette& palette, Language language, bool inPlay,
-                       const QImage& pieceTiles) {
-    QImage image = mainBackground(palette).copy(0, 0, 900, 746);
+                       const QImage& pieceTiles, int scale) {
+    QImage image = copyPart(mainBackground(palette, scale), QRect(0, 0, 900, 746));
     QPainter painter(&image);
     const bool english = language == Language::English;
     if (english) {
-        const QImage strip = englishMenuStrip(palette);
-        painter.drawImage(layout::kEnglishMenu.topLeft(), strip, QRect(0, 0, 134, 18));
+        const QImage strip = englishMenuStrip(palette, scale);
+        painter.drawImage(layout::kEnglishMenu.topLeft(), strip,
+                          sourceRect(strip, QRect(0, 0, 134, 18)));
     }
     if (!inPlay) {
         return image;
     }
     const QPoint panel = layout::kBoardPanel.topLeft();
-    painter.drawImage(panel, boardPanel(palette));
+    painter.drawImage(panel, boardPanel(palette, scale));
     if (english) {
-        painter.drawImage(panel, englishInfoPanel(palette));
+        painter.drawImage(panel, englishInfoPanel(palette, scale));
     }
     const SampleBoard board = sampleBoard();
-    painter.drawImage(panel + layout::kGrid.topLeft(), gridImage(gridTiles(), board));
+    painter.drawImage(panel + layout::kGrid.topLeft(), gridImage(gridTiles(scale), board));
     painter.end();
     const QRect timeRect = english ? layout::kTimeEnglish : layout::kTime;
     drawCaption(image, layout::kBoardCaption.translated(panel),
@@ -148,11 +157,15 @@ QImage mainWindowScene(const Palette& palette, Language language, bool inPlay,
     return image;
 }
 
-QImage skinPreview(const Palette& palette) {
-    const QImage scene = mainWindowScene(palette, Language::Polish, true, classicTiles());
-    return scene.copy(0, 0, 900, 746)
-        .scaled(layout::kSkinPreview, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+QImage skinPreview(const Palette& palette, int scale) {
+    const QImage scene =
+        mainWindowScene(palette, Language::Polish, true, classicTiles(scale), scale);
+    QImage preview =
+        copyPart(scene, QRect(0, 0, 900, 746))
+            .scaled(layout::kSkinPreview * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    preview.setDevicePixelRatio(scale);
+    return preview;
 }
 
 }  // namespace tavora::artgen

@@ -17,12 +17,12 @@ struct SampleBoard {
 };
 SampleBoard sampleBoard();
 
-// The 322 x 322 grid image the program paints from the grid tiles.
+// The 322 x 322 grid image the program paints from the grid tiles, at their scale.
 QImage gridImage(const QImage& gridTiles, const SampleBoard& board);
 
 // The main window (900 x 746): idle, or in play with some pieces laid.
 QImage mainWindowScene(const Palette& palette, Language language, bool inPlay,
-                       const QImage& pieceTiles);
+                       const QImage& pieceTiles, int scale);
 
 // The program's 8-point caption text on a picture, black unless told.
 void drawCaption(QImage& image, const QRect& rect, const QString& text,

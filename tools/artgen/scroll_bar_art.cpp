@@ -23,8 +23,8 @@ QColor faceEdge(const Palette& palette) {
     return palette.dark ? palette.buttonEdge : palette.primaryEdge;
 }
 
-QImage arrow(const Palette& palette, bool up) {
-    QImage image = newCanvas(layout::kScrollButton);
+QImage arrow(const Palette& palette, bool up, int scale) {
+    QImage image = newCanvas(layout::kScrollButton, scale);
     QPainter painter(&image);
     prepare(painter);
     const QRectF face(1, 1, 14, 14);
@@ -45,16 +45,16 @@ QImage arrow(const Palette& palette, bool up) {
 
 }  // namespace
 
-QImage scrollUpButton(const Palette& palette) {
-    return arrow(palette, true);
+QImage scrollUpButton(const Palette& palette, int scale) {
+    return arrow(palette, true, scale);
 }
 
-QImage scrollDownButton(const Palette& palette) {
-    return arrow(palette, false);
+QImage scrollDownButton(const Palette& palette, int scale) {
+    return arrow(palette, false, scale);
 }
 
-QImage scrollSlider(const Palette& palette) {
-    QImage image = newCanvas(layout::kScrollSlider);
+QImage scrollSlider(const Palette& palette, int scale) {
+    QImage image = newCanvas(layout::kScrollSlider, scale);
     QPainter painter(&image);
     prepare(painter);
     const QRectF bar(2, 1, 12, layout::kScrollSlider.height() - 2);

@@ -49,16 +49,17 @@ void paintLowerEdge(QImage& image, int cellLeft) {
 }
 
 void paintCorner(QImage& image, int cellLeft) {
+    QPainter painter(&image);
     for (int dy = 0; dy < kEdge; ++dy) {
         for (int dx = 0; dx < kEdge; ++dx) {
-            image.setPixelColor(cellLeft + layout::kCell + dx, layout::kCell + dy,
-                                kEdgeShades[std::max(dx, dy)]);
+            painter.fillRect(QRect(cellLeft + layout::kCell + dx, layout::kCell + dy, 1, 1),
+                             kEdgeShades[std::max(dx, dy)]);
         }
     }
 }
 
-QImage tileStrip(QSize size, int tile, bool gems) {
-    QImage image = newCanvas(size);
+QImage tileStrip(QSize size, int tile, bool gems, int scale) {
+    QImage image = newCanvas(size, scale);
     QPainter painter(&image);
     for (int n = 1; n <= layout::kTileCount; ++n) {
         const QRectF rect((n - 1) * tile, 0, tile, tile);
@@ -211,8 +212,8 @@ void paintPatternTile(QPainter& painter, const QRectF& rect, int piece) {
 
 }  // namespace
 
-QImage gridTiles() {
-    QImage image = newCanvas(layout::kGridTiles);
+QImage gridTiles(int scale) {
+    QImage image = newCanvas(layout::kGridTiles, scale);
     // Plain cell; right edge; lower edge; both, at the four places the
     // outline painter copies them from.
     paintCell(image, 0);
@@ -227,24 +228,25 @@ QImage gridTiles() {
     return image;
 }
 
-QImage classicTiles() {
-    return tileStrip(layout::kTileStrip, layout::kCell, false);
+QImage classicTiles(int scale) {
+    return tileStrip(layout::kTileStrip, layout::kCell, false, scale);
 }
 
-QImage classicPreview() {
-    return tileStrip(layout::kTilePreview, layout::kPreviewTile, false);
+QImage classicPreview(int scale) {
+    return tileStrip(layout::kTilePreview, layout::kPreviewTile, false, scale);
 }
 
-QImage stoneTiles() {
-    return tileStrip(QSize(layout::kTileCount * layout::kCell, layout::kCell), layout::kCell, true);
+QImage stoneTiles(int scale) {
+    return tileStrip(QSize(layout::kTileCount * layout::kCell, layout::kCell), layout::kCell, true,
+                     scale);
 }
 
-QImage stonePreview() {
-    return tileStrip(layout::kTilePreview, layout::kPreviewTile, true);
+QImage stonePreview(int scale) {
+    return tileStrip(layout::kTilePreview, layout::kPreviewTile, true, scale);
 }
 
 QImage patternTiles() {
-    QImage image = newCanvas(QSize(layout::kTileCount * layout::kCell, layout::kCell));
+    QImage image = newCanvas(QSize(layout::kTileCount * layout::kCell, layout::kCell), 1);
     QPainter painter(&image);
     for (int n = 1; n <= layout::kTileCount; ++n) {
         paintPatternTile(painter, QRectF((n - 1) * layout::kCell, 0, layout::kCell, layout::kCell),

@@ -32,19 +32,19 @@ QPolygon warningShape() {
     return shape;
 }
 
-QImage warningBackground(Language language) {
+QImage warningBackground(Language language, int scale) {
     const Palette& palette = style();
-    QImage image = newCanvas(layout::kWarning, palette.titleBottom);
+    QImage image = newCanvas(layout::kWarning, scale, palette.titleBottom);
     {
         QPainter painter(&image);
         prepare(painter);
         QPainterPath shape;
         shape.addPolygon(QPolygonF(warningShape()));
-        fillVertical(painter, QRectF(image.rect()), palette.titleTop, palette.backBottom);
+        fillVertical(painter, QRectF(layoutRect(image)), palette.titleTop, palette.backBottom);
         painter.setClipPath(shape);
         painter.fillRect(QRectF(0, 0, 308, 1), palette.highlight);
     }
-    addGrain(image, image.rect(), palette.grain, 0xa7a7);
+    addGrain(image, layoutRect(image), palette.grain, 0xa7a7);
     QPainter painter(&image);
     prepare(painter);
     // Title in the upper left corner, after a small brass mark.
@@ -76,9 +76,9 @@ QImage warningBackground(Language language) {
     return image;
 }
 
-QImage warningButton(WarningButton button, Language language) {
+QImage warningButton(WarningButton button, Language language, int scale) {
     const Palette& palette = style();
-    QImage image = newCanvas(layout::kWarningButton, palette.paper);
+    QImage image = newCanvas(layout::kWarningButton, scale, palette.paper);
     QPainter painter(&image);
     prepare(painter);
     QString text;
@@ -104,9 +104,9 @@ QImage warningButton(WarningButton button, Language language) {
     return image;
 }
 
-QImage warningIcon(WarningIcon icon) {
+QImage warningIcon(WarningIcon icon, int scale) {
     const Palette& palette = style();
-    QImage image = newCanvas(layout::kWarningIconSize, palette.paper);
+    QImage image = newCanvas(layout::kWarningIconSize, scale, palette.paper);
     QPainter painter(&image);
     prepare(painter);
     const QPointF centre(20, 31);
