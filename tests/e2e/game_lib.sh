@@ -16,10 +16,22 @@ make_game_folder() {
 
 game_log=$(mktemp)
 pid=""
+# Words put before the game's command line (run_as_user sets them).
+game_prefix=()
 trap 'status=$?; [ $status -ne 0 ] && { echo "--- the game said:"; cat "$game_log"; }; e2e_cleanup' EXIT
 
+# run_as_user: the game runs without the superuser's right to read and write
+# any file, as a player's account does, so that modes such as a read-only
+# folder take effect under root too.
+run_as_user() {
+    if [ "$(id -u)" -eq 0 ]; then
+        game_prefix=(setpriv --inh-caps=-dac_override,-dac_read_search
+                     --bounding-set=-dac_override,-dac_read_search)
+    fi
+}
+
 start_game() {
-    "$folder/tavora" >>"$game_log" 2>&1 &
+    "${game_prefix[@]}" "$folder/tavora" >>"$game_log" 2>&1 &
     pid=$!
     E2E_PIDS+=("$pid")
     main=$(wait_window '^Tavora$' 15) || fail "the main window did not appear"
