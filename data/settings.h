@@ -24,10 +24,11 @@ struct Folders {
     QString programFolder;
     QString userDataHome;      // the user's application data folder ($XDG_DATA_HOME)
     QString customDataFolder;  // from bad.ini; empty when absent
-    QString dataFolder;        // where the three files below live, without a trailing '/'
+    QString dataFolder;        // where the files below live, without a trailing '/'
     QString configFile;
     QString playersFile;
     QString statisticsFile;
+    QString lockFile;  // held while the players or statistics file is written
 };
 
 // Polish-or-English: Polish only for exactly "pl".

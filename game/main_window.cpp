@@ -156,6 +156,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     emit closeRequested();
 }
 
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        const bool minimised = isMinimized();
+        if (minimised != m_minimised) {
+            m_minimised = minimised;
+            emit minimisedChanged(minimised);
+        }
+    }
+}
+
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
         event->accept();  // never closed from the keyboard

@@ -46,6 +46,9 @@ public:
 signals:
     void helpRequested();
     void minimiseRequested();
+    // The window was minimised (true) or came back from it (false), by the
+    // minimise button or by the window manager.
+    void minimisedChanged(bool minimised);
     void closeRequested();  // the close button, or a close request of the window system
     void menuStripClicked(int page);
     void menuStripHovered(int page);
@@ -55,6 +58,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -63,6 +67,7 @@ private:
 
     WindowPlace* m_place;
     bool m_dragging = false;
+    bool m_minimised = false;
     QPoint m_dragLast;
 
     ImageView* m_background;

@@ -28,6 +28,7 @@
 #include "ui/settings_window.h"
 #include "ui/skin_dialog.h"
 #include "ui/statistics_window.h"
+#include "widgets/list_panel.h"
 
 namespace tavora {
 namespace {
@@ -92,6 +93,8 @@ void ProgramWindows::wireMainWindow() {
     connect(main, &MainWindow::closeRequested, this, &ProgramWindows::quitGame);
     connect(main, &MainWindow::helpRequested, this, &ProgramWindows::openHelp);
     connect(main, &MainWindow::minimiseRequested, main, &QWidget::showMinimized);
+    connect(main, &MainWindow::minimisedChanged, this,
+            [&board](bool minimised) { board.setMainWindowMinimised(minimised); });
     connect(main, &MainWindow::titleDragged, this,
             [&board](QPoint delta) { board.followMainWindow(delta); });
     // The interface does not respond during the pause after a solved board.
@@ -136,6 +139,13 @@ void ProgramWindows::createDialogs() {
     connect(m_continue, &ContinueWindow::confirmed, this, [this](int player) {
         if (m_controller->continuePlayer(player)) {
             m_continue->accept();
+            return;
+        }
+        // Writing unsaved progress took in another copy's changes: the rows
+        // must name the players as they now stand.
+        const QStringList names = playerNames();
+        if (m_continue->playerList().textRows() != names) {
+            m_continue->listPlayers(names);
         }
     });
 }
@@ -321,11 +331,16 @@ void ProgramWindows::openNewPlayer() {
     runDialog([this, &names] { return m_newPlayer->run(names); });
 }
 
-void ProgramWindows::openContinue() {
+QStringList ProgramWindows::playerNames() const {
     QStringList names;
     for (const PlayerRecord& player : m_state.players) {
         names << player.name;
     }
+    return names;
+}
+
+void ProgramWindows::openContinue() {
+    const QStringList names = playerNames();
     runDialog([this, &names] { return m_continue->run(names); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -99,6 +100,7 @@ private:
     void runDialog(const std::function<int()>& open);
     void openNewPlayer();
     void openContinue();
+    QStringList playerNames() const;
     void openStatistics(const QString& package);
     void openSettings();
 

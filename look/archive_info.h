@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/folder_listing.h"
 #include "pictures/pak_archive.h"
 #include "pictures/rgb_image.h"
 
@@ -48,6 +49,27 @@ struct ArchiveListing {
     std::vector<Info> rows;
     QStringList damagedFiles;
 };
+
+// Lists a kind of archive: the built-in row first, then every file of
+// `folder` (with a trailing '/') matching `mask`, in listing order, as
+// readInfo reads it (no value, with the reason in its error, for a damaged
+// archive, which is left out and named in damagedFiles). Skins and piece
+// sets are listed by it alike.
+template <typename Info, typename ReadInfo>
+ArchiveListing<Info> listArchives(const QString& folder, const QString& mask, Info builtin,
+                                  ReadInfo readInfo) {
+    ArchiveListing<Info> listing;
+    listing.rows.push_back(std::move(builtin));
+    for (const QString& file : listFiles(folder, mask)) {
+        QString error;
+        if (std::optional<Info> info = readInfo(folder + file, error)) {
+            listing.rows.push_back(std::move(*info));
+        } else {
+            listing.damagedFiles << file;
+        }
+    }
+    return listing;
+}
 
 // The first row whose name equals `name` exactly (letter case matters), or -1.
 template <typename Info>

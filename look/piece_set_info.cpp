@@ -3,7 +3,6 @@
 #include <QFileInfo>
 
 #include "data/about_text.h"
-#include "data/folder_listing.h"
 #include "data/settings.h"
 #include "model/piece_rules.h"
 #include "pictures/pak_loading.h"
@@ -47,17 +46,8 @@ std::optional<PieceSetInfo> readPieceSetInfo(const QString& path, QString& error
 }
 
 ArchiveListing<PieceSetInfo> listPieceSets(const QString& folder, RgbImage builtinPreview) {
-    ArchiveListing<PieceSetInfo> listing;
-    listing.rows.push_back(builtinPieceSetInfo(std::move(builtinPreview)));
-    for (const QString& file : listFiles(folder, QString::fromLatin1(kPieceSetFileMask))) {
-        QString error;
-        if (std::optional<PieceSetInfo> info = readPieceSetInfo(folder + file, error)) {
-            listing.rows.push_back(std::move(*info));
-        } else {
-            listing.damagedFiles << file;
-        }
-    }
-    return listing;
+    return listArchives(folder, QString::fromLatin1(kPieceSetFileMask),
+                        builtinPieceSetInfo(std::move(builtinPreview)), readPieceSetInfo);
 }
 
 int findPieceSet(const std::vector<PieceSetInfo>& sets, const QString& name) {

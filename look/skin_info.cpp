@@ -3,7 +3,6 @@
 #include <QFileInfo>
 
 #include "data/about_text.h"
-#include "data/folder_listing.h"
 #include "data/settings.h"
 
 namespace tavora {
@@ -48,17 +47,8 @@ std::optional<SkinInfo> readSkinInfo(const QString& path, QString& error) {
 }
 
 ArchiveListing<SkinInfo> listSkins(const QString& folder, RgbImage builtinPreview) {
-    ArchiveListing<SkinInfo> listing;
-    listing.rows.push_back(builtinSkinInfo(std::move(builtinPreview)));
-    for (const QString& file : listFiles(folder, QString::fromLatin1(kSkinFileMask))) {
-        QString error;
-        if (std::optional<SkinInfo> info = readSkinInfo(folder + file, error)) {
-            listing.rows.push_back(std::move(*info));
-        } else {
-            listing.damagedFiles << file;
-        }
-    }
-    return listing;
+    return listArchives(folder, QString::fromLatin1(kSkinFileMask),
+                        builtinSkinInfo(std::move(builtinPreview)), readSkinInfo);
 }
 
 int findSkin(const std::vector<SkinInfo>& skins, const QString& name) {

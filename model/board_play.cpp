@@ -189,6 +189,8 @@ BoardLabels BoardPlay::layBoard(int index) {
     TAVORA_EXPECTS(index >= 0 && static_cast<size_t>(index) < game.packageInPlay.boards.size());
     ++m_boardGeneration;
     m_pausing = false;
+    m_afterRestore = nullptr;
+    m_boardHidden = false;
     const BoardRecord& board = game.packageInPlay.boards[static_cast<size_t>(index)];
     game.gridCells = board.cells;
     game.currentBoardName = board.name;
@@ -224,6 +226,10 @@ void BoardPlay::afterPause(std::function<void()> action) {
         if (generation != m_boardGeneration || !m_pausing) {
             return;
         }
+        if (m_minimised) {
+            m_afterRestore = action;  // the pause goes on until the window is back
+            return;
+        }
         m_pausing = false;
         action();
     });
@@ -231,14 +237,39 @@ void BoardPlay::afterPause(std::function<void()> action) {
 
 void BoardPlay::hideBoard() {
     if (m_state.game.gameMode != GameMode::None) {
+        m_boardHidden = true;
         hidePieces();
         m_view.setBoardPanelVisible(false);
     }
 }
 
 void BoardPlay::showBoard() {
+    m_boardHidden = false;
     if (m_state.game.gameMode != GameMode::None) {
         m_view.setBoardPanelVisible(true);
+        if (!m_minimised) {
+            showUsedPieces();
+        }
+    }
+}
+
+void BoardPlay::setMainWindowMinimised(bool minimised) {
+    if (minimised == m_minimised) {
+        return;
+    }
+    m_minimised = minimised;
+    if (minimised) {
+        hidePieces();
+        return;
+    }
+    if (m_afterRestore) {
+        std::function<void()> action = std::move(m_afterRestore);
+        m_afterRestore = nullptr;
+        m_pausing = false;
+        action();
+        return;
+    }
+    if (m_state.game.gameMode != GameMode::None && !m_boardHidden) {
         showUsedPieces();
     }
 }

@@ -105,6 +105,10 @@ public:
     // While a dialog is open; only when a game is on.
     void hideBoard();
     void showBoard();
+    // The main window was minimised, or came back. While it is minimised no
+    // piece window shows, and a board due after the pause waits for it: it
+    // starts, with its clock, when the window comes back.
+    void setMainWindowMinimised(bool minimised);
 
     // Runs the action after the pause that follows a solved board; the pieces
     // stay still meanwhile but the windows paint. A board started meanwhile
@@ -123,8 +127,11 @@ private:
     BoardView& m_view;
     BoardListener* m_listener = nullptr;
     bool m_pausing = false;
-    uint64_t m_boardGeneration = 0;      // bumped at every board start
-    uint64_t m_completedGeneration = 0;  // the board last completed
+    bool m_minimised = false;
+    bool m_boardHidden = false;            // behind a dialog
+    std::function<void()> m_afterRestore;  // the pause ended while minimised
+    uint64_t m_boardGeneration = 0;        // bumped at every board start
+    uint64_t m_completedGeneration = 0;    // the board last completed
 };
 
 }  // namespace tavora

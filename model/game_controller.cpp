@@ -73,6 +73,8 @@ void GameController::seedRandom(uint32_t seed) {
 // ---- A new player and a stored one ---------------------------------------
 
 bool GameController::createPlayer(const QString& name, int packageIndex) {
+    // A name another copy has given meanwhile is taken as well.
+    const bool busy = refreshProgress();
     switch (checkNewPlayerName(name, m_state.players)) {
         case NameCheck::Empty:
             tell(messageText(MessageCode::EmptyPlayerName, m_state.settings));
@@ -99,18 +101,34 @@ bool GameController::createPlayer(const QString& name, int packageIndex) {
     }
     const QString filePath = m_state.packages[static_cast<size_t>(packageIndex)].filePath;
     m_state.players.push_back({name, package.name, 0, 0, QDateTime::currentDateTime()});
-    progressChanged();
+    if (busy) {
+        // The lock was held just now: rather than wait for it again, the
+        // new player is written at the next occasion.
+        m_state.game.playersDirty = true;
+        tellBusy();
+    } else {
+        progressChanged();
+    }
     m_prepared = PreparedGame{filePath, std::move(package),
                               static_cast<int>(m_state.players.size()) - 1, 0, 0};
     return true;
 }
 
 bool GameController::continuePlayer(int playerIndex) {
-    if (m_state.game.playersDirty) {
-        writePlayers();
+    const bool known =
+        playerIndex >= 0 && static_cast<size_t>(playerIndex) < m_state.players.size();
+    if (m_state.game.playersDirty || m_statisticsDirty) {
+        // Writing takes in the other copies' changes, so the player chosen
+        // may stand elsewhere afterwards, or be gone: another copy finished
+        // his package.
+        saveProgress(true, &playerIndex);
     }
-    if (playerIndex < 0 || static_cast<size_t>(playerIndex) >= m_state.players.size()) {
+    if (!known) {
         return false;  // no player to continue
+    }
+    if (playerIndex < 0) {
+        tell(playerFinishedPackageMessage(m_state.settings.languageCode));
+        return false;
     }
     const PlayerRecord& player = m_state.players[static_cast<size_t>(playerIndex)];
     const int found = findPackageByName(m_state.packages, player.packageName);
@@ -153,6 +171,7 @@ void GameController::startPreparedGame() {
 }
 
 bool GameController::checkPlayersToContinue() {
+    refreshProgress();
     if (m_state.players.empty()) {
         tell(messageText(MessageCode::EmptyPlayersList, m_state.settings));
         return false;
@@ -161,6 +180,7 @@ bool GameController::checkPlayersToContinue() {
 }
 
 bool GameController::checkStatisticsToShow() {
+    refreshProgress();
     if (m_state.statistics.empty()) {
         tell(messageText(MessageCode::EmptyStatistics, m_state.settings));
         return false;
@@ -171,8 +191,8 @@ bool GameController::checkStatisticsToShow() {
 // ---- Random boards -----------------------------------------------------------
 
 void GameController::randomBoard() {
-    if (m_state.game.playersDirty) {
-        writePlayers();
+    if (m_state.game.playersDirty || m_statisticsDirty) {
+        saveProgress();
     }
     m_state.game.gameMode = GameMode::RandomBoard;
     // A package stays in play after a player game or an earlier random
@@ -251,9 +271,9 @@ void GameController::finishPackage() {
     // congratulations are on screen has lost nothing.
     addStatisticsEntry(m_state, QDateTime::currentDateTime());
     m_statisticsDirty = true;
-    writeStatistics();
     removeCurrentPlayer(m_state);
-    progressChanged();
+    m_state.game.playersDirty = true;
+    saveProgress();
     m_events.packageFinished(result);
 }
 
@@ -261,34 +281,66 @@ void GameController::finishPackage() {
 
 void GameController::progressChanged() {
     m_state.game.playersDirty = true;
-    writePlayers();
+    saveProgress();
 }
 
-bool GameController::writePlayers() {
-    if (!m_storage.writePlayers()) {
-        return false;
+bool GameController::saveProgress(bool tellIfBusy, int* follow) {
+    bool busy = false;
+    if (m_statisticsDirty) {
+        busy = takeOutcome(m_storage.writeStatistics(), m_statisticsDirty, follow);
     }
-    m_state.game.playersDirty = false;
-    return true;
+    // A lock held past the wait would most likely hold the next write up
+    // as long: that one waits for the next occasion.
+    if (m_state.game.playersDirty && !busy) {
+        busy = takeOutcome(m_storage.writePlayers(), m_state.game.playersDirty, follow);
+    }
+    if (busy && tellIfBusy) {
+        tellBusy();
+    }
+    return busy;
 }
 
-void GameController::writeStatistics() {
-    if (m_storage.writeStatistics()) {
-        m_statisticsDirty = false;
+void GameController::tellBusy() {
+    tell(dataFolderBusyMessage(m_state.folders.dataFolder, m_state.settings.languageCode));
+}
+
+bool GameController::refreshProgress() {
+    // The marks of unwritten changes stay: the next write finds them
+    // stored and writes nothing.
+    bool unmarked = false;
+    return takeOutcome(m_storage.refreshProgress(), unmarked, nullptr);
+}
+
+bool GameController::takeOutcome(const WriteOutcome& outcome, bool& dirty, int* follow) {
+    for (const RenamedPlayer& player : outcome.renamed) {
+        tell(renamedPlayerMessage(player.typed, player.stored, m_state.settings.languageCode));
     }
+    if (follow != nullptr && !outcome.playerPlaces.empty()) {
+        const int index = *follow;
+        *follow = index >= 0 && static_cast<size_t>(index) < outcome.playerPlaces.size()
+                      ? outcome.playerPlaces[static_cast<size_t>(index)]
+                      : -1;
+    }
+    if (outcome.written()) {
+        dirty = false;
+    }
+    return outcome.result == WriteResult::Busy;
 }
 
 void GameController::closeGame() {
     // Elsewhere a failed write is tried again at the next occasion; at the
-    // end there is none, so the user is told before anything is lost.
-    if (m_state.game.playersDirty && !writePlayers()) {
+    // end there is none. Another copy's lock is waited for once more, after
+    // its message; what still cannot be written is told before it is lost.
+    if (saveProgress() && saveProgress(false)) {
+        tell(dataFolderBusyAtCloseMessage(m_state.folders.dataFolder,
+                                          m_state.settings.languageCode));
+        return;
+    }
+    if (m_state.game.playersDirty) {
         reportUnwrittenFile(m_state.folders.playersFile);
     }
     if (m_statisticsDirty) {
-        writeStatistics();
-        if (m_statisticsDirty) {
-            reportUnwrittenFile(m_state.folders.statisticsFile);
-        }
+        reportUnwrittenFile(m_state.folders.statisticsFile);
     }
 }
 

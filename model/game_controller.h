@@ -5,12 +5,12 @@
 
 #include "model/board_play.h"
 #include "model/program_state.h"
+#include "model/storage.h"
 
 namespace tavora {
 
 class Messages;
 class Sound;
-class Storage;
 
 // What a finished package leaves to show: the congratulations summary.
 struct FinishedPackage {
@@ -42,6 +42,13 @@ public:
 // before anything is shown. A write that fails leaves the change marked and
 // is tried again at the next change, before a random board or a continued
 // game, and when the game closes, where a failure is told.
+//
+// Other copies of the game may share the data folder. Every write merges
+// this copy's changes with theirs (see Storage), and before a new player is
+// named, the players are listed to continue or the results are shown, the
+// lists take in what the others stored. A write held up by another copy's
+// lock is told and tried again at the next occasion; at the close, once
+// more after the message.
 class GameController : public BoardListener {
 public:
     GameController(ProgramState& state, Storage& storage, Messages& messages, Sound& sound,
@@ -107,8 +114,18 @@ private:
     int drawIndex(int count);
     // The rule of when progress is written (see the class comment).
     void progressChanged();
-    bool writePlayers();
-    void writeStatistics();
+    // Writes every list changed since it was last written, the statistics
+    // first. Answers whether another copy's lock held the writing up; that
+    // is told when `tellIfBusy`. `follow`, when given, is a player index kept
+    // pointing at the same player (-1 when he is gone).
+    bool saveProgress(bool tellIfBusy = true, int* follow = nullptr);
+    // Takes in what other copies stored; quiet, as nothing is lost when it
+    // cannot. Answers whether another copy's lock was in the way.
+    bool refreshProgress();
+    void tellBusy();
+    // Clears `dirty` when the outcome is written and tells of renamed
+    // players; answers whether the lock was busy.
+    bool takeOutcome(const WriteOutcome& outcome, bool& dirty, int* follow);
     // A user file could not be written when it mattered most.
     void reportUnwrittenFile(const QString& path);
     void reportMissingDataFolder();

@@ -256,4 +256,39 @@ QString dataFolderMissingMessage(const QString& folder, const QString& languageC
            QStringLiteral(".\rProgress will not be saved.");
 }
 
+QString dataFolderBusyMessage(const QString& folder, const QString& languageCode) {
+    const QChar quote(u'"');
+    if (isPolish(languageCode)) {
+        return QStringLiteral("Folder danych ") + quote + folder + quote +
+               QStringLiteral(
+                   " jest zajęty przez inną kopię gry.\rPostępy zostaną zapisane przy "
+                   "następnej okazji.");
+    }
+    return QStringLiteral("Another copy of the game is using the data folder ") + quote + folder +
+           quote + QStringLiteral(".\rProgress will be saved at the next opportunity.");
+}
+
+QString dataFolderBusyAtCloseMessage(const QString& folder, const QString& languageCode) {
+    const QChar quote(u'"');
+    if (isPolish(languageCode)) {
+        return QStringLiteral("Folder danych ") + quote + folder + quote +
+               QStringLiteral(" jest zajęty przez inną kopię gry.\rPostępy nie zostały zapisane.");
+    }
+    return QStringLiteral("Another copy of the game is using the data folder ") + quote + folder +
+           quote + QStringLiteral(".\rProgress could not be saved.");
+}
+
+QString renamedPlayerMessage(const QString& typed, const QString& stored,
+                             const QString& languageCode) {
+    const QChar quote(u'"');
+    if (isPolish(languageCode)) {
+        return QStringLiteral("Gracz ") + quote + typed + quote +
+               QStringLiteral(
+                   " istnieje już w innej kopii gry.\rTwój gracz został zapisany jako ") +
+               quote + stored + quote + u'.';
+    }
+    return QStringLiteral("Another copy of the game has a player ") + quote + typed + quote +
+           QStringLiteral(" already.\rYours is saved as ") + quote + stored + quote + u'.';
+}
+
 }  // namespace tavora

@@ -69,6 +69,16 @@ QString fileNotWrittenMessage(const QString& path, const QString& languageCode);
 // The data folder (named with its whole path) is not there and cannot be
 // made, so nothing the player does can be kept.
 QString dataFolderMissingMessage(const QString& folder, const QString& languageCode);
+// Another copy of the game kept the data folder (named with its whole path)
+// locked while progress was to be written: nothing is lost, it is written at
+// the next occasion.
+QString dataFolderBusyMessage(const QString& folder, const QString& languageCode);
+// The same when the game closes: the progress could not be written.
+QString dataFolderBusyAtCloseMessage(const QString& folder, const QString& languageCode);
+// Another copy of the game has a player of the name this copy's player was
+// given, so this one is stored under another name.
+QString renamedPlayerMessage(const QString& typed, const QString& stored,
+                             const QString& languageCode);
 // Messages of the dialogs beyond the numbered ones, in Polish for exactly
 // "pl" and in English otherwise.
 //

@@ -1,43 +1,53 @@
 #include "platform/window_place.h"
 
-#include <QDateTime>
 #include <QMoveEvent>
 #include <QWidget>
+#include <chrono>
 
 namespace tavora {
 namespace {
-// Move events this soon after our own move or show are the window system
-// confirming (or, under some managers, misreporting) that move.
-constexpr qint64 kOwnMoveSettleMs = 400;
 
-qint64 nowMs() {
-    return QDateTime::currentMSecsSinceEpoch();
+qint64 steadyMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
+
 }  // namespace
 
-WindowPlace::WindowPlace(QWidget* window) : QObject(window), m_window(window) {
-    m_place = window->pos();
+PlaceRule::PlaceRule(std::function<qint64()> clock) : m_clock(std::move(clock)) {}
+
+void PlaceRule::ownMove() {
+    m_lastOwnMoveMs = m_clock();
+}
+
+bool PlaceRule::believes(QPoint reported) const {
+    const bool settling = m_lastOwnMoveMs >= 0 && m_clock() - m_lastOwnMoveMs < kOwnMoveSettleMs;
+    return !settling && reported != QPoint(0, 0);
+}
+
+WindowPlace::WindowPlace(QWidget* window) : WindowPlace(window, steadyMs) {}
+
+WindowPlace::WindowPlace(QWidget* window, std::function<qint64()> clock)
+    : QObject(window), m_window(window), m_place(window->pos()), m_rule(std::move(clock)) {
     window->installEventFilter(this);
 }
 
 void WindowPlace::moveTo(QPoint place) {
     m_place = place;
-    m_lastOwnMoveMs = nowMs();
+    m_rule.ownMove();
     m_window->move(place);
 }
 
 bool WindowPlace::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_window) {
         if (event->type() == QEvent::Show) {
-            m_lastOwnMoveMs = nowMs();
+            m_rule.ownMove();
             if (m_window->pos() != m_place) {
                 m_window->move(m_place);
             }
         } else if (event->type() == QEvent::Move && event->spontaneous()) {
             const QPoint reported = static_cast<QMoveEvent*>(event)->pos();
-            const bool settling =
-                m_lastOwnMoveMs >= 0 && nowMs() - m_lastOwnMoveMs < kOwnMoveSettleMs;
-            if (!settling && reported != QPoint(0, 0)) {
+            if (m_rule.believes(reported)) {
                 m_place = reported;
             }
         }

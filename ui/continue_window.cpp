@@ -12,8 +12,8 @@ ContinueWindow::ContinueWindow(DialogContext& context, QWidget* parent)
     : SkinDialog(context, QStringLiteral("Tavora continue"), kContinueSize, SkinSlot::Continue,
                  parent) {
     setFocusPolicy(Qt::StrongFocus);
-    m_players = new ListPanel(this, textListLayout(kContinueListClip, kContinueListBar),
-                              context.appearance);
+    m_players = new ListPanel(this, textListLayout(kContinueListClip, kContinueListBar));
+    skinScrollBar(*m_players);
     connect(m_players, &ListPanel::surfaceDoubleClicked, this, &ContinueWindow::confirm);
     m_confirm = addButtonArea(kContinueConfirm, [this] { confirm(); });
     m_cancel = addButtonArea(kContinueCancel, [this] { cancel(); });
@@ -21,9 +21,13 @@ ContinueWindow::ContinueWindow(DialogContext& context, QWidget* parent)
 
 int ContinueWindow::run(const QStringList& playerNames) {
     placeBesideMain(kContinueOffset);
+    listPlayers(playerNames);
+    return exec();
+}
+
+void ContinueWindow::listPlayers(const QStringList& playerNames) {
     m_players->setTextRows(playerNames);
     m_players->showFromTop();
-    return exec();
 }
 
 void ContinueWindow::confirm() {

@@ -21,6 +21,8 @@ public:
     // first one selected; returns how it was closed (Accepted once a player
     // is resumed).
     int run(const QStringList& playerNames);
+    // Lists these players instead, from the top with the first selected.
+    void listPlayers(const QStringList& playerNames);
 
     void confirm();
     void cancel();

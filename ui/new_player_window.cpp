@@ -22,8 +22,8 @@ NewPlayerWindow::NewPlayerWindow(DialogContext& context, QWidget* parent)
         "QLineEdit { border: none; padding: 0px; margin: 0px; background: white; color: black; }"));
     m_name->installEventFilter(this);
 
-    m_packages = new ListPanel(this, textListLayout(kNewPlayerListClip, kNewPlayerListBar),
-                               context.appearance);
+    m_packages = new ListPanel(this, textListLayout(kNewPlayerListClip, kNewPlayerListBar));
+    skinScrollBar(*m_packages);
     m_confirm = addButtonArea(kNewPlayerConfirm, [this] { confirm(); });
     m_cancel = addButtonArea(kNewPlayerCancel, [this] { cancel(); });
     m_name->setFocus();

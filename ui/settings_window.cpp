@@ -55,7 +55,8 @@ SettingsWindow::SettingsWindow(DialogContext& context, QWidget* parent)
     });
 
     ListPanelLayout layout = pieceSetListLayout(kPieceSetListClip, kPieceSetListBar);
-    m_pieceSets = new ListPanel(this, layout, context.appearance);
+    m_pieceSets = new ListPanel(this, layout);
+    skinScrollBar(*m_pieceSets);
 
     m_accept = addButtonArea(kSettingsAccept, [this] { acceptSettings(); });
     m_cancel = addButtonArea(kSettingsCancel, [this] { cancelSettings(); });

@@ -4,6 +4,7 @@
 
 #include "platform/window_place.h"
 #include "widgets/image_view.h"
+#include "widgets/list_panel.h"
 #include "widgets/skin_label.h"
 
 namespace tavora {
@@ -17,11 +18,20 @@ SkinDialog::SkinDialog(DialogContext& context, const QString& title, QSize size,
     m_place = new WindowPlace(this);
     m_background = new ImageView(this, QRect(QPoint(0, 0), size));
 
-    auto showPicture = [this, picture] {
-        m_background->setImage(m_context.appearance.picture(picture));
-    };
-    showPicture();
-    connect(&context.appearance, &Appearance::skinChanged, this, showPicture);
+    followSkin([this, picture] { m_background->setImage(m_context.appearance.picture(picture)); });
+}
+
+void SkinDialog::followSkin(std::function<void()> apply) {
+    apply();
+    connect(&m_context.appearance, &Appearance::skinChanged, this, std::move(apply));
+}
+
+void SkinDialog::skinScrollBar(ListPanel& list) {
+    followSkin([this, &list] {
+        const Appearance& look = m_context.appearance;
+        list.setScrollPictures(look.picture(SkinSlot::ScrollUp), look.picture(SkinSlot::ScrollDown),
+                               look.picture(SkinSlot::ScrollSlider));
+    });
 }
 
 void SkinDialog::placeBesideMain(QPoint offset) {

@@ -11,6 +11,7 @@ class QKeyEvent;
 namespace tavora {
 
 class ImageView;
+class ListPanel;
 class SkinLabel;
 class WindowPlace;
 
@@ -38,6 +39,11 @@ protected:
 
     // Moves the window to the main window's place plus `offset`.
     void placeBesideMain(QPoint offset);
+    // Runs `apply` now and again whenever the skin changes.
+    void followSkin(std::function<void()> apply);
+    // Gives the list's scroll bar the skin's pictures, now and at every
+    // change of skin.
+    void skinScrollBar(ListPanel& list);
     // A transparent clickable area, with a hand cursor, over a button face
     // painted in the picture.
     SkinLabel* addButtonArea(QRect area, std::function<void()> action);

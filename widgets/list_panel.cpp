@@ -6,7 +6,6 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "look/appearance.h"
 #include "widgets/scroll_bar.h"
 #include "widgets/skin_label.h"
 #include "widgets/widget_layout.h"
@@ -101,8 +100,8 @@ ListPanelLayout pieceSetListLayout(QRect clip, QRect bar) {
     return layout;
 }
 
-ListPanel::ListPanel(QWidget* owner, const ListPanelLayout& layout, const Appearance& appearance)
-    : QObject(owner), m_layout(layout), m_appearance(appearance) {
+ListPanel::ListPanel(QWidget* owner, const ListPanelLayout& layout)
+    : QObject(owner), m_layout(layout) {
     m_clip = makeWhitePanel(owner, layout.clip);
     m_surface = new ListSurface(m_clip, *this);
     m_barPanel = makeWhitePanel(owner, layout.bar);
@@ -110,14 +109,11 @@ ListPanel::ListPanel(QWidget* owner, const ListPanelLayout& layout, const Appear
     m_scrollBar->setMinimum(0);
     m_barPanel->hide();
 
-    auto takePictures = [this] {
-        m_scrollBar->setPictures(m_appearance.picture(SkinSlot::ScrollUp),
-                                 m_appearance.picture(SkinSlot::ScrollDown),
-                                 m_appearance.picture(SkinSlot::ScrollSlider));
-    };
-    takePictures();
-    connect(&appearance, &Appearance::skinChanged, this, takePictures);
     connect(m_scrollBar, &ScrollBar::positionChanged, this, &ListPanel::showScrollPosition);
+}
+
+void ListPanel::setScrollPictures(const QImage& up, const QImage& down, const QImage& slider) {
+    m_scrollBar->setPictures(up, down, slider);
 }
 
 void ListPanel::setTextRows(QStringList texts) {

@@ -13,7 +13,6 @@ class QWidget;
 
 namespace tavora {
 
-class Appearance;
 class ScrollBar;
 
 // Where a list panel lies in its window and how its rows are measured.
@@ -58,9 +57,11 @@ public:
     // Paints row `row` with its top edge at surface y = `top`, on white.
     using RowPainter = std::function<void(QPainter& painter, int row, int top)>;
 
-    // The panel's controls are made inside `owner`; the scroll bar takes its
-    // pictures from the appearance and follows it when the skin changes.
-    ListPanel(QWidget* owner, const ListPanelLayout& layout, const Appearance& appearance);
+    // The panel's controls are made inside `owner`.
+    ListPanel(QWidget* owner, const ListPanelLayout& layout);
+
+    // The scroll bar's pictures: its two buttons and its slider.
+    void setScrollPictures(const QImage& up, const QImage& down, const QImage& slider);
 
     // Rows of text, each written at (8, top + 2) in black.
     void setTextRows(QStringList texts);
@@ -127,7 +128,6 @@ private:
     void updateRow(int row);
 
     ListPanelLayout m_layout;
-    const Appearance& m_appearance;
     QWidget* m_clip;
     QWidget* m_surface;
     QWidget* m_barPanel;

@@ -11,6 +11,11 @@ struct DateCase {
     QDate expected;      // invalid: no date
 };
 
+// Named by its format and text in test listings.
+void PrintTo(const DateCase& c, std::ostream* out) {
+    *out << c.format << " | " << c.text;
+}
+
 class StoredDateTest : public ::testing::TestWithParam<DateCase> {};
 
 TEST_P(StoredDateTest, ReadsLeniently) {

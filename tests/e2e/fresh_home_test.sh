@@ -16,32 +16,12 @@ export HOME=$(mktemp -d)
 unset XDG_DATA_HOME
 data="$HOME/.local/share/Tarnel/Tavora"
 
-boards=$(mktemp)
-cat >"$boards" <<'BOARDS'
-= Jedyna
-..........
-..aab.....
-..abb.....
-..ccc.....
-..........
-..........
-..........
-..........
-..........
-..........
-BOARDS
-make_game_folder "$game" "$tool" "$boards" "Jedna"
+one_board_package "Jedna"
 
 start_game
 new_player "Ola"
 solve_board 0
-wait_window '^Tavora congratulations$' 10 >/dev/null || fail "no congratulations"
-sleep 0.3
-xdotool key Return
-wait_window '^Tavora statistics$' 10 >/dev/null || fail "no statistics after the congratulations"
-sleep 0.3
-xdotool key Escape
-sleep 0.3
+close_results
 quit_game
 
 for file in Gracze.dat Stat.dat Tavora.ini; do

@@ -1,5 +1,6 @@
 # Helpers of the end-to-end tests that play the real game from its menu with
-# real pointer and key events. Source lib.sh first. The functions work on
+# real pointer and key events. Source lib.sh first; $game and $tool name the
+# game and the data tool. The functions work on
 # $folder (the game's own folder, made by make_game_folder) and $boards (the
 # text source of its package, which pieces_of reads).
 # shellcheck shell=bash
@@ -12,6 +13,38 @@ make_game_folder() {
     cp "$game" "$folder/tavora"
     mkdir -p "$folder/Zestawy" "$folder/Skins" "$folder/Puzzles" "$folder/Pomoc"
     "$tool" pack-package "$folder/Zestawy/proba.dat" --name "$name" --author "Test" "$source"
+}
+
+# one_board_package NAME: a game folder holding a package of one board of
+# three pieces named NAME; sets $folder and $boards.
+one_board_package() {
+    boards=$(mktemp)
+    cat >"$boards" <<'BOARDS'
+= Jedyna
+..........
+..aab.....
+..abb.....
+..ccc.....
+..........
+..........
+..........
+..........
+..........
+..........
+BOARDS
+    make_game_folder "$game" "$tool" "$boards" "$1"
+}
+
+# close_results: the congratulations of a finished package closed with
+# Enter, then the statistics window that follows with Escape.
+close_results() {
+    wait_window '^Tavora congratulations$' 10 >/dev/null || fail "no congratulations"
+    sleep 0.3
+    xdotool key Return
+    wait_window '^Tavora statistics$' 10 >/dev/null || fail "no statistics after the congratulations"
+    sleep 0.3
+    xdotool key Escape
+    sleep 0.3
 }
 
 game_log=$(mktemp)

@@ -58,13 +58,7 @@ new_player "Żaneta"
 solve_board 0
 wait_window '^Tavora piece 4$' 10 >/dev/null || fail "the second board did not follow"
 solve_board 1
-wait_window '^Tavora congratulations$' 10 >/dev/null || fail "no congratulations"
-sleep 0.3
-xdotool key Return
-wait_window '^Tavora statistics$' 10 >/dev/null || fail "no statistics after the congratulations"
-sleep 0.3
-xdotool key Escape
-sleep 0.3
+close_results
 quit_game
 
 start_game
@@ -98,12 +92,7 @@ xdotool key Return
 # The second board has three pieces: piece 6 is its own.
 wait_window '^Tavora piece 6$' 5 >/dev/null || fail "the game did not go on at the second board"
 solve_board 1
-wait_window '^Tavora congratulations$' 10 >/dev/null || fail "no congratulations after continuing"
-sleep 0.3
-xdotool key Return
-wait_window '^Tavora statistics$' 10 >/dev/null || fail "no statistics"
-xdotool key Escape
-sleep 0.3
+close_results
 quit_game
 "$tool" dump "$data/Stat.dat" >"$folder/stat.json"
 [ "$(json_field "$folder/stat.json" '.entries[1].player')" = "Olek" ] || fail "Olek's result is missing"

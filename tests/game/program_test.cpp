@@ -123,6 +123,16 @@ TEST_F(ProgramTest, HidingTheBoardHidesPiecesAndPanelAndShowingBringsThemBack) {
     EXPECT_FALSE(program->pieceWindow(3).isVisible());
 }
 
+TEST_F(ProgramTest, MinimisingTheMainWindowTakesThePiecesAlong) {
+    program->mainWindow().show();
+    program->mainWindow().showMinimized();
+    EXPECT_FALSE(program->pieceWindow(1).isVisible());
+    EXPECT_FALSE(program->pieceWindow(2).isVisible());
+    program->mainWindow().showNormal();
+    EXPECT_TRUE(program->pieceWindow(1).isVisible());
+    EXPECT_TRUE(program->pieceWindow(2).isVisible());
+}
+
 TEST_F(ProgramTest, ARandomBoardSolvedShowsTheCongratulationMessage) {
     program->controller().randomBoard();
     EXPECT_FALSE(program->boardWindows().clock().isActive());
@@ -145,17 +155,26 @@ TEST_F(ProgramTest, ARandomBoardSolvedShowsTheCongratulationMessage) {
 namespace tavora {
 namespace {
 
-TEST(ProgramStart, ResolvesTheDataFolderAndSavesTheSettingsAtTheEnd) {
+// The program started from a folder holding one package, with a data home
+// of its own.
+class ProgramStart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state.folders.userDataHome = dataHome.path();
+        putPackage(folder.path(), QStringLiteral("a.dat"), smallPackage());
+        ASSERT_TRUE(program.start());
+    }
+
     QTemporaryDir folder;
     QTemporaryDir dataHome;
     ProgramState state;
-    state.folders.userDataHome = dataHome.path();
     RecordingMessages messages;
     RecordingSound sound;
     MemoryStorage storage;
-    putPackage(folder.path(), QStringLiteral("a.dat"), smallPackage());
-    ProgramWindows program(state, messages, sound, storage, folder.path(), [](int) {});
-    ASSERT_TRUE(program.start());
+    ProgramWindows program{state, messages, sound, storage, folder.path(), [](int) {}};
+};
+
+TEST_F(ProgramStart, ResolvesTheDataFolderAndSavesTheSettingsAtTheEnd) {
     EXPECT_TRUE(state.folders.configFile.endsWith(QStringLiteral("/Tarnel/Tavora/Tavora.ini")));
     EXPECT_TRUE(QFileInfo::exists(state.folders.configFile));
     EXPECT_EQ(state.settings, Settings{});
@@ -168,17 +187,7 @@ TEST(ProgramStart, ResolvesTheDataFolderAndSavesTheSettingsAtTheEnd) {
     EXPECT_EQ(stored.languageCode, QStringLiteral("ang"));
 }
 
-TEST(ProgramStart, AConfigurationThatCannotBeSavedIsToldInTheCurrentLanguage) {
-    QTemporaryDir folder;
-    QTemporaryDir dataHome;
-    ProgramState state;
-    state.folders.userDataHome = dataHome.path();
-    RecordingMessages messages;
-    RecordingSound sound;
-    MemoryStorage storage;
-    putPackage(folder.path(), QStringLiteral("a.dat"), smallPackage());
-    ProgramWindows program(state, messages, sound, storage, folder.path(), [](int) {});
-    ASSERT_TRUE(program.start());
+TEST_F(ProgramStart, AConfigurationThatCannotBeSavedIsToldInTheCurrentLanguage) {
     // Something took the configuration file's place: it cannot be replaced.
     QFile::remove(state.folders.configFile);
     ASSERT_TRUE(QDir().mkpath(state.folders.configFile + QStringLiteral("/blocked")));

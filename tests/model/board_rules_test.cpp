@@ -1,58 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "model/board_rules.h"
+#include "tests/support/boards.h"
 
 namespace tavora {
 namespace {
 
-using Row = std::array<int32_t, kGridColumns>;
-constexpr int E = kEmptyCell;
-
-// Builds a grid from ten rows of ten characters: 'a'..'j' name pieces 1..10,
-// anything else is outside the board.
-CellGrid gridFrom(const std::array<const char*, kGridRows>& rows) {
-    CellGrid grid;
-    for (int r = 1; r <= kGridRows; ++r) {
-        const Row values = decodeRowText(QString::fromLatin1(rows[static_cast<size_t>(r - 1)]));
-        for (int c = 1; c <= kGridColumns; ++c) {
-            grid.at(c, r) = values[static_cast<size_t>(c - 1)];
-        }
-    }
-    return grid;
-}
-
-struct DecodeCase {
-    const char* text;
-    Row expected;
-};
-
-class DecodeRowTextTest : public ::testing::TestWithParam<DecodeCase> {};
-
-TEST_P(DecodeRowTextTest, GivesTheCellValuesOfTheRow) {
-    EXPECT_EQ(decodeRowText(QString::fromUtf8(GetParam().text)), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, DecodeRowTextTest,
-    ::testing::Values(DecodeCase{"abcdefghij", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-                      DecodeCase{"kkkkkkkkkk", {E, E, E, E, E, E, E, E, E, E}},
-                      DecodeCase{"pabcdefghi", {E, E, E, E, E, E, E, E, E, E}},
-                      DecodeCase{"m", {E, E, E, E, E, E, E, E, E, E}},
-                      DecodeCase{"nbbbbbbbbb", {E, E, E, E, E, E, E, E, E, E}},
-                      DecodeCase{"sa", {E, E, E, E, E, E, E, E, E, E}},
-                      DecodeCase{"uuuuuuuuuu", {E, E, E, E, E, E, E, E, E, E}},
-                      DecodeCase{"Abcdefghij", {E, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-                      DecodeCase{"aakkxyz?!ą", {1, 1, E, E, E, E, E, E, E, E}},
-                      // A short row leaves its missing columns outside the board.
-                      DecodeCase{"abc", {1, 2, 3, E, E, E, E, E, E, E}},
-                      DecodeCase{"", {E, E, E, E, E, E, E, E, E, E}},
-                      // Only the first ten characters count.
-                      DecodeCase{"kkkkkkkkkkaaaa", {E, E, E, E, E, E, E, E, E, E}}));
-
 TEST(SetupPieces, PiecesWithoutCellsAreUnusedAndAlreadyPlaced) {
     const CellGrid grid =
-        gridFrom({"aabbcc....", "..........", "..........", "..........", "..........",
-                  "..........", "..........", "..........", "..........", ".........."});
+        gridOf({"aabbcc....", "..........", "..........", "..........", "..........", "..........",
+                "..........", "..........", "..........", ".........."});
     PieceRecords pieces;
     setupPieces(grid, pieces);
     for (int n = 1; n <= 3; ++n) {
@@ -71,8 +28,8 @@ TEST(SetupPieces, PiecesWithoutCellsAreUnusedAndAlreadyPlaced) {
 
 TEST(SetupPieces, TargetsAreTheTopLeftCornerOfEachShape) {
     const CellGrid grid =
-        gridFrom({"aa........", "a.........", "..........", "..........", "....bbb...",
-                  ".....b....", "..........", "..........", "..........", ".........j"});
+        gridOf({"aa........", "a.........", "..........", "..........", "....bbb...", ".....b....",
+                "..........", "..........", "..........", ".........j"});
     PieceRecords pieces;
     setupPieces(grid, pieces);
 
@@ -108,8 +65,8 @@ TEST(SetupPieces, TargetsAreTheTopLeftCornerOfEachShape) {
 
 TEST(SetupPieces, NonContiguousPieceNumbersGiveOnlyThosePieces) {
     const CellGrid grid =
-        gridFrom({"bb.ee.ii..", "..........", "..........", "..........", "..........",
-                  "..........", "..........", "..........", "..........", ".........."});
+        gridOf({"bb.ee.ii..", "..........", "..........", "..........", "..........", "..........",
+                "..........", "..........", "..........", ".........."});
     PieceRecords pieces;
     setupPieces(grid, pieces);
     for (int n = 1; n <= 10; ++n) {
@@ -136,13 +93,13 @@ TEST(SetupPieces, CellsThatNameNoPieceAreOutsideTheBoard) {
 
 TEST(SetupPieces, RebuildsEveryPieceFromScratch) {
     PieceRecords pieces;
-    setupPieces(gridFrom({"aaaaaaaaaa", "bbbbbbbbbb", "..........", "..........", "..........",
-                          "..........", "..........", "..........", "..........", ".........."}),
+    setupPieces(gridOf({"aaaaaaaaaa", "bbbbbbbbbb", "..........", "..........", "..........",
+                        "..........", "..........", "..........", "..........", ".........."}),
                 pieces);
     pieces[0].currentColumn = 4;
     pieces[0].placed = true;
-    setupPieces(gridFrom({"..........", "..........", "..........", "..........", "..........",
-                          "..........", "..........", "..........", "..........", "c........."}),
+    setupPieces(gridOf({"..........", "..........", "..........", "..........", "..........",
+                        "..........", "..........", "..........", "..........", "c........."}),
                 pieces);
     EXPECT_FALSE(pieces[0].used);
     EXPECT_EQ(pieces[0].currentColumn, -1);
@@ -182,8 +139,8 @@ RgbImage testTiles() {
 TEST(DrawBoardOutline, PaintsCellsAndTheEdgesAlongTheOutline) {
     // A 3 x 3 board with a hole in its middle.
     const CellGrid grid =
-        gridFrom({"aaa.......", "a.a.......", "aaa.......", "..........", "..........",
-                  "..........", "..........", "..........", "..........", ".........."});
+        gridOf({"aaa.......", "a.a.......", "aaa.......", "..........", "..........", "..........",
+                "..........", "..........", "..........", ".........."});
     RgbImage canvas(kGridImageSize, kGridImageSize, Rgb{1, 2, 3});
     drawBoardOutline(grid, testTiles(), canvas);
 
@@ -218,8 +175,8 @@ TEST(DrawBoardOutline, PaintsCellsAndTheEdgesAlongTheOutline) {
 
 TEST(DrawBoardOutline, ClipsEdgesAtTheImageBorder) {
     const CellGrid grid =
-        gridFrom({"..........", "..........", "..........", "..........", "..........",
-                  "..........", "..........", "..........", "..........", ".........a"});
+        gridOf({"..........", "..........", "..........", "..........", "..........", "..........",
+                "..........", "..........", "..........", ".........a"});
     RgbImage canvas(kGridImageSize, kGridImageSize);
     drawBoardOutline(grid, testTiles(), canvas);
     EXPECT_EQ(canvas.pixel(9 * 32 + 1, 9 * 32 + 1), (Rgb{200, 200, 200}));

@@ -2,6 +2,7 @@
 
 #include "model/board_rules.h"
 #include "model/piece_rules.h"
+#include "tests/support/boards.h"
 
 namespace tavora {
 namespace {
@@ -19,6 +20,11 @@ struct SnapCase {
     int dy;
     GridPoint expected;
 };
+
+// Named by what it shows in test listings.
+void PrintTo(const SnapCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class SnapCellTest : public ::testing::TestWithParam<SnapCase> {};
 
@@ -85,15 +91,8 @@ TEST(CellPosition, IsTheExactPlaceOfTheCell) {
 }
 
 PieceRecords piecesOf(const std::array<const char*, 10>& rows) {
-    CellGrid grid;
-    for (int r = 1; r <= 10; ++r) {
-        const auto values = decodeRowText(QString::fromLatin1(rows[static_cast<size_t>(r - 1)]));
-        for (int c = 1; c <= 10; ++c) {
-            grid.at(c, r) = values[static_cast<size_t>(c - 1)];
-        }
-    }
     PieceRecords pieces;
-    setupPieces(grid, pieces);
+    setupPieces(gridOf(rows), pieces);
     return pieces;
 }
 

@@ -447,6 +447,187 @@ TEST_F(PlayTest, AFailedWriteDuringPlayIsTriedAgainAndToldWhenTheGameCloses) {
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(PlayTest, ABusyDataFolderIsToldAndTheProgressWrittenAtTheNextSave) {
+    startPlayerGame(3, 0, 0);
+    storage.busy = true;  // another copy of the game holds the lock
+    solveBoard();
+    const QString busy = dataFolderBusyMessage(state.folders.dataFolder, QStringLiteral("pl"));
+    EXPECT_EQ(messages.texts(), QStringList{busy});
+    EXPECT_TRUE(state.game.playersDirty);
+
+    storage.busy = false;
+    view.runPending();
+    solveBoard();
+    EXPECT_EQ(storage.playersWrites, 2);
+    EXPECT_FALSE(state.game.playersDirty);
+    EXPECT_EQ(messages.texts(), QStringList{busy});
+}
+
+TEST_F(PlayTest, AFinishedPackageWhileTheDataFolderIsBusyIsToldOnceAndKeptForTheNextSave) {
+    startPlayerGame(1, 0, 0);
+    storage.busy = true;
+    solveBoard();
+    view.runPending();
+    ASSERT_EQ(events.finished.size(), 1u);
+    // One message for the solved board, one for the finish: its players
+    // write waits for the next occasion rather than for the lock again.
+    EXPECT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(storage.statisticsWrites, 1);
+    EXPECT_EQ(storage.playersWrites, 1);
+
+    storage.busy = false;
+    controller.closeGame();
+    EXPECT_EQ(storage.statisticsWrites, 2);
+    EXPECT_EQ(storage.playersWrites, 2);
+    EXPECT_FALSE(state.game.playersDirty);
+    EXPECT_EQ(messages.shown.size(), 2u);
+}
+
+TEST_F(PlayTest, ClosingWhileAnotherCopyHoldsTheDataFolderTriesOnceMoreAfterTheMessage) {
+    const QString busy = dataFolderBusyMessage(state.folders.dataFolder, QStringLiteral("ang"));
+    state.settings.languageCode = QStringLiteral("ang");
+    state.game.playersDirty = true;
+    storage.busy = true;
+    // The other copy is done while the message is read.
+    messages.onShow = [this](const RecordingMessages::Shown&) { storage.busy = false; };
+    controller.closeGame();
+    EXPECT_EQ(messages.texts(), QStringList{busy});
+    EXPECT_FALSE(state.game.playersDirty);
+    EXPECT_EQ(storage.playersWrites, 2);
+
+    // It holds on: the player hears that the progress is not written.
+    messages.clear();
+    messages.onShow = nullptr;
+    state.game.playersDirty = true;
+    storage.busy = true;
+    controller.closeGame();
+    EXPECT_EQ(messages.texts(),
+              (QStringList{busy, dataFolderBusyAtCloseMessage(state.folders.dataFolder,
+                                                              QStringLiteral("ang"))}));
+    EXPECT_TRUE(state.game.playersDirty);
+}
+
+TEST_F(PlayTest, ANewPlayerMeetingABusyDataFolderIsCreatedAndWrittenLater) {
+    Package package;
+    package.name = QStringLiteral("Z");
+    package.boards.push_back(twoPieceBoard(QStringLiteral("only")));
+    state.packages.push_back({QStringLiteral("pkg/z.dat"), package.name, {}, 1});
+    storage.packages[QStringLiteral("pkg/z.dat")] = package;
+    storage.busy = true;
+    ASSERT_TRUE(controller.createPlayer(QStringLiteral("Ala"), 0));
+    // Found busy when the names were taken in: not waited for twice.
+    EXPECT_EQ(storage.refreshes, 1);
+    EXPECT_EQ(storage.playersWrites, 0);
+    EXPECT_TRUE(state.game.playersDirty);
+    EXPECT_EQ(messages.texts(),
+              QStringList{dataFolderBusyMessage(state.folders.dataFolder, QStringLiteral("pl"))});
+    EXPECT_EQ(state.players.size(), 1u);
+
+    storage.busy = false;
+    controller.closeGame();
+    EXPECT_EQ(storage.playersWrites, 1);
+    EXPECT_FALSE(state.game.playersDirty);
+}
+
+TEST_F(PlayTest, PlayersRenamedForAnotherCopysPlayersAreTold) {
+    startPlayerGame(3, 0, 0);
+    storage.renamed = {{QStringLiteral("Ala"), QStringLiteral("Ala (2)")}};
+    solveBoard();
+    EXPECT_EQ(messages.texts(),
+              QStringList{renamedPlayerMessage(QStringLiteral("Ala"), QStringLiteral("Ala (2)"),
+                                               QStringLiteral("pl"))});
+}
+
+// Continuing a stored player writes unsaved progress first, which takes in
+// what other copies stored.
+class ContinueAfterOtherCopiesTest : public PlayTest {
+protected:
+    void SetUp() override {
+        Package package;
+        package.name = QStringLiteral("Z");
+        for (int i = 0; i < 3; ++i) {
+            package.boards.push_back(twoPieceBoard(QStringLiteral("Plansza %1").arg(i + 1)));
+        }
+        state.packages.push_back({QStringLiteral("pkg/z.dat"), package.name, {}, 3});
+        storage.packages[QStringLiteral("pkg/z.dat")] = package;
+        for (const char* name : {"Ala", "Ola", "Eva"}) {
+            state.players.push_back({QString::fromUtf8(name), package.name, 1, 10, {}});
+        }
+        state.players[2].boardIndex = 2;
+        state.game.playersDirty = true;
+        // Another copy finished Ola's package meanwhile.
+        storage.onWritePlayers = [this] { state.players.erase(state.players.begin() + 1); };
+        storage.playerPlaces = {0, -1, 1};
+    }
+};
+
+TEST_F(ContinueAfterOtherCopiesTest, TheChosenPlayerIsFollowedToHisNewPlace) {
+    ASSERT_TRUE(controller.continuePlayer(2));
+    controller.startPreparedGame();
+    EXPECT_EQ(state.game.currentPlayerIndex, 1);
+    EXPECT_EQ(state.game.currentBoardIndex, 2);
+    EXPECT_EQ(view.labels.player, QStringLiteral("Eva"));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ContinueAfterOtherCopiesTest, APlayerAnotherCopyFinishedMeanwhileIsNotContinued) {
+    EXPECT_FALSE(controller.continuePlayer(1));
+    EXPECT_EQ(messages.texts(), QStringList{playerFinishedPackageMessage(QStringLiteral("pl"))});
+    EXPECT_FALSE(controller.hasPreparedGame());
+}
+
+TEST_F(PlayTest, ListsTakeInOtherCopiesBeforeTheyAreShownOrANameIsChecked) {
+    // What another copy stored turns up at the refresh.
+    storage.onRefresh = [this] {
+        state.players = {{QStringLiteral("Ola"), QStringLiteral("Z"), 0, 0, {}}};
+        state.statistics = {{QStringLiteral("Z"), QStringLiteral("Ola"), 5, {}}};
+    };
+    EXPECT_TRUE(controller.checkPlayersToContinue());
+    EXPECT_TRUE(controller.checkStatisticsToShow());
+    state.players.clear();
+    EXPECT_FALSE(controller.createPlayer(QStringLiteral("Ola"), 0));
+    EXPECT_EQ(messages.texts(), QStringList{message(MessageCode::PlayerExists)});
+    EXPECT_EQ(storage.refreshes, 3);
+}
+
+// Minimised during the pause, the next board's pieces showed on the desktop
+// over nothing, with its clock running.
+TEST_F(PlayTest, ABoardDueWhileTheMainWindowIsMinimisedWaitsForItsReturn) {
+    startPlayerGame(2, 0, 0);
+    solveBoard();
+    play.setMainWindowMinimised(true);
+    EXPECT_FALSE(view.visible[1]);
+    EXPECT_FALSE(view.visible[2]);
+    view.runPending();  // the pause is over
+    EXPECT_EQ(view.labels.round, QStringLiteral("1 z 2"));
+    EXPECT_FALSE(view.clockRunning);
+    EXPECT_TRUE(play.isPausing());
+    EXPECT_FALSE(view.visible[1]);
+
+    play.setMainWindowMinimised(false);
+    EXPECT_EQ(view.labels.round, QStringLiteral("2 z 2"));
+    EXPECT_TRUE(view.clockRunning);
+    EXPECT_FALSE(play.isPausing());
+    EXPECT_TRUE(view.visible[1]);
+}
+
+TEST_F(PlayTest, PiecesShowOnlyWhileTheMainWindowDoes) {
+    startPlayerGame(2, 0, 0);
+    play.setMainWindowMinimised(true);
+    EXPECT_FALSE(view.visible[1]);
+    play.setMainWindowMinimised(false);
+    EXPECT_TRUE(view.visible[1]);
+    EXPECT_TRUE(view.visible[2]);
+
+    // Behind a dialog they stay hidden until the dialog brings them back.
+    play.hideBoard();
+    play.setMainWindowMinimised(true);
+    play.setMainWindowMinimised(false);
+    EXPECT_FALSE(view.visible[1]);
+    play.showBoard();
+    EXPECT_TRUE(view.visible[1]);
+}
+
 using PlayDeathTest = PlayTest;
 
 TEST_F(PlayDeathTest, StartingABoardPastThePackageIsAFault) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <functional>
 
 #include "model/texts.h"
 
@@ -145,6 +146,45 @@ TEST(DamagedFileMessages, NameTheBareFileInBothLanguages) {
             EXPECT_EQ(c.compose(name, kPolish), utf8(c.polish)) << c.name << " " << given;
             EXPECT_EQ(c.compose(name, kEnglish), utf8(c.english)) << c.name << " " << given;
         }
+    }
+}
+
+// The messages about another copy of the game sharing the data folder.
+struct SharedFolderCase {
+    const char* name;
+    std::function<QString(const QString&)> compose;
+    const char* polish;
+    const char* english;
+};
+
+TEST(SharedFolderMessages, NameTheFolderOrThePlayersInBothLanguages) {
+    const QString folder = QStringLiteral("/home/ala/.local/share/Tarnel/Tavora");
+    const SharedFolderCase cases[] = {
+        {"busy", [&](const QString& code) { return dataFolderBusyMessage(folder, code); },
+         "Folder danych \"/home/ala/.local/share/Tarnel/Tavora\" jest zajęty przez inną kopię "
+         "gry.\rPostępy zostaną zapisane przy następnej okazji.",
+         "Another copy of the game is using the data folder "
+         "\"/home/ala/.local/share/Tarnel/Tavora\".\rProgress will be saved at the next "
+         "opportunity."},
+        {"busy at close",
+         [&](const QString& code) { return dataFolderBusyAtCloseMessage(folder, code); },
+         "Folder danych \"/home/ala/.local/share/Tarnel/Tavora\" jest zajęty przez inną kopię "
+         "gry.\rPostępy nie zostały zapisane.",
+         "Another copy of the game is using the data folder "
+         "\"/home/ala/.local/share/Tarnel/Tavora\".\rProgress could not be saved."},
+        {"renamed",
+         [](const QString& code) {
+             return renamedPlayerMessage(QStringLiteral("Żaneta"), QStringLiteral("Żaneta (2)"),
+                                         code);
+         },
+         "Gracz \"Żaneta\" istnieje już w innej kopii gry.\rTwój gracz został zapisany jako "
+         "\"Żaneta (2)\".",
+         "Another copy of the game has a player \"Żaneta\" already.\rYours is saved as "
+         "\"Żaneta (2)\"."},
+    };
+    for (const SharedFolderCase& c : cases) {
+        EXPECT_EQ(c.compose(kPolish), utf8(c.polish)) << c.name;
+        EXPECT_EQ(c.compose(kEnglish), utf8(c.english)) << c.name;
     }
 }
 

@@ -12,11 +12,6 @@
 
 #include "pictures/pak_writer.h"
 
-// Failures show texts as text.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << text.toStdString();
-}
-
 namespace tavora::test {
 
 // Byte positions in an archive the writer made: header, then the data in

@@ -16,14 +16,6 @@
 namespace tavora {
 namespace {
 
-QStringList namesOf(const StatisticsList& results) {
-    QStringList names;
-    for (const StatisticsRecord& record : results) {
-        names << record.playerName;
-    }
-    return names;
-}
-
 // Ala is on the last board of a package of twelve, 95 seconds in, with Ola
 // stored before her and Ewa after her.
 class CongratulationsTest : public ProgramFixture {

@@ -2,6 +2,7 @@
 
 #include "game/board_windows.h"
 #include "game/piece_window.h"
+#include "model/texts.h"
 #include "platform/window_place.h"
 #include "tests/ui/program_fixture.h"
 #include "ui/continue_window.h"
@@ -109,6 +110,32 @@ TEST_F(ContinueTest, OnlyTheLeftButtonConfirmsOrCancelsButAnyButtonSelects) {
         click(window.cancelArea());
     });
     expectOlaStillPlaying();
+}
+
+TEST_F(ContinueTest, PlayersAnotherCopyChangedMeanwhileAreListedAfresh) {
+    // Writing the unsaved progress takes in that another copy finished
+    // Ala's package: she is gone.
+    state.game.playersDirty = true;
+    storage.onWritePlayers = [this] { state.players.erase(state.players.begin() + 1); };
+    storage.playerPlaces = {0, -1, 1};
+    open([this](ContinueWindow& window) {
+        window.playerList().select(1);
+        click(window.confirmArea());
+        ASSERT_TRUE(window.isVisible());
+        EXPECT_EQ(messages.texts(),
+                  QStringList{playerFinishedPackageMessage(QStringLiteral("pl"))});
+        EXPECT_EQ(window.playerList().textRows(), (QStringList{"Ola", "Ela"}));
+        // The second row is Ela now, whose package is gone.
+        messages.clear();
+        window.playerList().select(1);
+        click(window.confirmArea());
+        EXPECT_EQ(messages.texts(),
+                  QStringList{QStringLiteral(
+                      "Zestaw z którym pracował poprzednio gracz został usunięty.")});
+        click(window.cancelArea());
+    });
+    EXPECT_EQ(state.game.currentPlayerIndex, 0);
+    EXPECT_EQ(storage.playersWrites, 1);
 }
 
 TEST_F(ContinueTest, UnsavedProgressIsWrittenEvenWhenThePackageIsGone) {

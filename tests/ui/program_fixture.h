@@ -80,6 +80,15 @@ inline Package packageOf(const QString& name, int boards) {
     return package;
 }
 
+// The player names of results, in order.
+inline QStringList namesOf(const StatisticsList& results) {
+    QStringList names;
+    for (const StatisticsRecord& record : results) {
+        names << record.playerName;
+    }
+    return names;
+}
+
 // The running program with its files in memory and its messages recorded.
 class ProgramFixture : public ::testing::Test {
 protected:

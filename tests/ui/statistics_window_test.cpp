@@ -15,14 +15,6 @@
 namespace tavora {
 namespace {
 
-QStringList namesOf(const StatisticsList& results) {
-    QStringList names;
-    for (const StatisticsRecord& record : results) {
-        names << record.playerName;
-    }
-    return names;
-}
-
 // The statistics window opened from the menu during a player game.
 class StatisticsTest : public ProgramFixture {
 protected:

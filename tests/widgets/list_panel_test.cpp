@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QSignalSpy>
 
-#include "look/appearance.h"
 #include "tests/ui/program_fixture.h"
 #include "ui/window_layout.h"
 #include "widgets/list_panel.h"
@@ -48,9 +47,8 @@ protected:
         sendMouse(panel.surface(), QEvent::MouseButtonRelease, QPoint(20, y), button);
     }
 
-    Appearance appearance{QStringLiteral("pl")};
     QWidget window;
-    ListPanel panel{&window, textListLayout(kNewPlayerListClip, kNewPlayerListBar), appearance};
+    ListPanel panel{&window, textListLayout(kNewPlayerListClip, kNewPlayerListBar)};
 };
 
 TEST_F(ListPanelTest, TheBarShowsOnlyWhenRowsDoNotFit) {
@@ -226,10 +224,9 @@ TEST_F(ListPanelTest, TheWheelDoesNothingWhenEveryRowIsInView) {
 }
 
 TEST(PieceSetListPanel, HitsFramesAndScrollsByItsOwnRows) {
-    Appearance appearance(QStringLiteral("pl"));
     QWidget window;
-    ListPanel panel(&window, pieceSetListLayout(QRect(53, 321, 236, 135), QRect(304, 320, 16, 141)),
-                    appearance);
+    ListPanel panel(&window,
+                    pieceSetListLayout(QRect(53, 321, 236, 135), QRect(304, 320, 16, 141)));
     std::vector<int> painted;
     panel.setRows(5, [&painted](QPainter& painter, int row, int top) {
         painted.push_back(row);

@@ -38,8 +38,8 @@ public:
     bool readPackage(const QString& filePath, Package& into) override {
         return tavora::readPackage(filePath, into);
     }
-    bool writePlayers() override { return true; }
-    bool writeStatistics() override { return true; }
+    WriteOutcome writePlayers() override { return {}; }
+    WriteOutcome writeStatistics() override { return {}; }
 };
 
 // A message means the program folder is not what the pictures need.

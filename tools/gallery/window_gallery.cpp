@@ -43,8 +43,8 @@ public:
         into.boards.resize(12);
         return true;
     }
-    bool writePlayers() override { return true; }
-    bool writeStatistics() override { return true; }
+    WriteOutcome writePlayers() override { return {}; }
+    WriteOutcome writeStatistics() override { return {}; }
 };
 
 class NoMessages : public Messages {

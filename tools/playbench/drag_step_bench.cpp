@@ -30,8 +30,8 @@ public:
 class NoFiles : public tavora::Storage {
 public:
     bool readPackage(const QString&, tavora::Package&) override { return false; }
-    bool writePlayers() override { return true; }
-    bool writeStatistics() override { return true; }
+    tavora::WriteOutcome writePlayers() override { return {}; }
+    tavora::WriteOutcome writeStatistics() override { return {}; }
 };
 
 }  // namespace
