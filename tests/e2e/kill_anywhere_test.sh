@@ -200,11 +200,17 @@ check_files "after the last kill"
 start_checked "after the last kill"
 quit_game
 check_files "after the last start"
-leftovers=$(find "$data" -type f ! -name Gracze.dat ! -name Stat.dat ! -name Tavora.ini | wc -l)
+# A write cut short may leave its temporary file, and the data folder's lock
+# file (taken over by the next write, since its holder is gone): counted, not
+# failed.
+leftovers=$(find "$data" -type f ! -name Gracze.dat ! -name Stat.dat ! -name Tavora.ini \
+    ! -name Tavora.lock | wc -l)
+lock_left=no
+[ -e "$data/Tavora.lock" ] && lock_left=yes
 summary=""
 for kind in "${kinds[@]}"; do
     summary="$summary $kind ${moments[$kind]:-0},"
 done
 echo "kills:${summary%,}; players made ${#solved[@]}, packages finished ${#finished[@]};" \
-    "files left by writes cut short: $leftovers"
+    "files left by writes cut short: $leftovers; lock file left: $lock_left"
 echo "PASS: $kills kills at random moments lost nothing (seed $seed, wm: ${E2E_WM:-none})"
