@@ -233,6 +233,26 @@ check_bad_ini_is_a_pipe() {
     [ "$(results_in "$data/Stat.dat")" = "Nowy" ] || fail "the result was not stored"
 }
 
+# The data folder's lock file, which every write of progress takes first.
+setup_lock_file_is_a_pipe() {
+    mkfifo "$data/Tavora.lock"
+}
+check_lock_file_is_a_pipe() {
+    [ -p "$data/Tavora.lock" ] || fail "the pipe Tavora.lock is gone"
+    # Without the lock no progress is written (and so told as the game closed).
+    [ ! -e "$data/Stat.dat" ] || fail "a result was written without the lock"
+}
+
+setup_lock_file_is_a_folder() {
+    mkdir "$data/Tavora.lock"
+    echo "mine" >"$data/Tavora.lock/notes.txt"
+    before=$(fingerprint "$data/Tavora.lock")
+}
+check_lock_file_is_a_folder() {
+    [ "$(fingerprint "$data/Tavora.lock")" = "$before" ] || fail "the folder Tavora.lock changed"
+    [ ! -e "$data/Stat.dat" ] || fail "a result was written without the lock"
+}
+
 cases=(
     # name                            expected
     "read_only_data_folder             told"
@@ -248,6 +268,8 @@ cases=(
     "players_file_is_a_pipe            told"
     "configuration_file_is_a_pipe      quiet"
     "bad_ini_is_a_pipe                 quiet"
+    "lock_file_is_a_pipe               told"
+    "lock_file_is_a_folder             told"
 )
 
 # ---- Running a case -------------------------------------------------------------
