@@ -27,8 +27,9 @@ source "$here/game_lib.sh"
 
 start_display 1280 1024
 start_wm
-export XDG_DATA_HOME=$(mktemp -d)
-export XDG_RUNTIME_DIR=$(mktemp -d)
+XDG_DATA_HOME=$(mktemp -d)
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_DATA_HOME XDG_RUNTIME_DIR
 data="$XDG_DATA_HOME/Tarnel/Tavora"
 RANDOM=$seed
 echo "seed $seed, $kills kills"
