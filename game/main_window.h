@@ -2,8 +2,10 @@
 
 #include <QImage>
 #include <QWidget>
+#include <array>
 
 #include "model/board_play.h"
+#include "model/texts.h"
 
 namespace tavora {
 
@@ -39,6 +41,14 @@ public:
     // What the labels show (the English player label in playerEnglish).
     BoardLabels labels() const;
 
+    // What screen readers call the window and its controls; the board
+    // panel's values are read with their headings ("Gracz: Ala").
+    void setAccessibleNames(const AccessibleNames& names);
+    // Puts a text on the status line a screen reader announces, even when
+    // the words are the same as before.
+    void announce(const QString& text);
+    QWidget* statusLine() const;
+
     // Controls by their roles, for tests and for the end-to-end driver.
     QWidget* boardPanel() const;
     QWidget* gridImage() const;
@@ -55,13 +65,22 @@ signals:
     void backgroundPressed();
     void titleDragStarted();
     void titleDragged(QPoint delta);
+    // A text was put on the status line for screen readers to announce.
+    void statusAnnounced(const QString& text);
+    // Any key the window does not use itself (all but F1 and Alt+F4), Tab
+    // included; whoever uses it accepts it.
+    void keyPressed(QKeyEvent* event);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab are keys of the game here, not a move of the focus.
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    void nameValues();
+
     void onTitlePressed(QMouseEvent* event);
     void onTitleMoved(QMouseEvent* event);
 
@@ -92,6 +111,9 @@ private:
     SkinLabel* m_packageEnglish;
     SkinLabel* m_roundEnglish;
     SkinLabel* m_timeEnglish;
+    SkinLabel* m_status;
+    std::array<SkinLabel*, 4> m_menuEntries{};  // game and help, Polish then English
+    AccessibleNames m_names;
 };
 
 }  // namespace tavora

@@ -8,6 +8,8 @@
 #include "model/game_controller.h"
 #include "model/program_state.h"
 
+class QKeyEvent;
+
 namespace tavora {
 
 class AboutWindow;
@@ -63,6 +65,13 @@ public:
     void hideMenu();
     // Carries out an entry of the game menu.
     void carryOutMenuEntry(MenuEntry entry);
+    // F10: the game menu on its first page, its first entry highlighted.
+    void openMenuFromKeyboard();
+    // A key that the main window or a piece window did not use itself: the
+    // menu's keys while the menu shows, else F10, F1 and the keys of play.
+    // Accepts the key when it is one of them. Nothing reacts while a modal
+    // window is open.
+    void pressKey(QKeyEvent* event);
     // Puts the captions of the language in force on the menu and the main
     // window; an unknown language code leaves them as they are.
     void applyLanguage();

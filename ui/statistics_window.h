@@ -17,7 +17,9 @@ class DropDownBox;
 // bottom edge); there is no scrolling. A name too long for its row is
 // shortened so that it ends before its time.
 //
-// Closed by its Close area, Enter or Escape.
+// Closed by its Close area, Enter or Escape. Tab goes from the box to the
+// arrow that drops it down and to Close. To screen readers the results are
+// a text of one line a result.
 class StatisticsWindow : public SkinDialog {
     Q_OBJECT
 public:
@@ -28,6 +30,7 @@ public:
     // window is closed.
     int run(const StatisticsList& statistics, const QString& package = {});
     void closeStatistics();
+    void setAccessibleNames(const AccessibleNames& names) override;
 
     // The package whose results are shown.
     const QString& filter() const { return m_filter; }
