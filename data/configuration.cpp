@@ -94,6 +94,10 @@ QList<QByteArray> splitLines(const QByteArray& bytes) {
 }
 
 bool readSmallFile(const QString& path, QByteArray& bytes) {
+    // Only a regular file: opening a pipe would wait for a writer.
+    if (!QFileInfo(path).isFile()) {
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxConfigFileSize) {
         return false;

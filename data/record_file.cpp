@@ -85,7 +85,8 @@ RecordFileRead StoredValueReader::result() const {
 
 std::optional<StoredValueReader> loadRecordFile(const QString& path, XmlDocument& document,
                                                 RecordFileReading reading) {
-    if (!document.loadFromFile(path) && document.loadStatus() == XmlLoadStatus::FileMissing) {
+    if (!document.loadFromFile(path, kMaxRecordFileSize) &&
+        document.loadStatus() == XmlLoadStatus::FileMissing) {
         return std::nullopt;
     }
     StoredValueReader reader(reading);
@@ -110,7 +111,10 @@ QString backupPath(const QString& path, int number) {
 
 std::optional<QString> keepDamagedFile(const QString& path) {
     const QFileInfo info(path);
-    if (!info.exists() || info.isDir()) {
+    // A folder, a pipe or a device is nothing the game wrote: it is left as
+    // it is, and so never written over. Copying a pipe would wait for a
+    // writer.
+    if (!info.exists() || !info.isFile()) {
         return std::nullopt;
     }
     if (info.size() == 0) {

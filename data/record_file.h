@@ -84,9 +84,15 @@ private:
     std::vector<UnreadableValue> m_unreadable;
 };
 
+// The largest players or statistics file read. A record takes some 350
+// bytes, so this holds tens of thousands; the game's own files stay far
+// below, and a larger one is refused before anything of it is read.
+inline constexpr qsizetype kMaxRecordFileSize = 16 * 1024 * 1024;
+
 // Loads a record file into the document. No value when there is no file;
 // otherwise a reader that already knows of a fault in the file itself (one
-// that cannot be read, is too large or is not well formed; the elements read
+// that cannot be read or is no regular file, is larger than
+// kMaxRecordFileSize or is not well formed; the elements read
 // before a syntax fault stay usable).
 std::optional<StoredValueReader> loadRecordFile(
     const QString& path, XmlDocument& document,
@@ -133,8 +139,9 @@ QString backupPath(const QString& path, int number);
 // taken, never over an earlier backup; a backup that already holds the same
 // bytes is kept as it is instead of making another. A file that cannot be
 // copied (it cannot be read) is moved aside. Answers the backup's path, or
-// no value when none could be made (or there is no file). An empty file
-// holds nothing to keep and answers its own path.
+// no value when none could be made (or there is no file, or it is no regular
+// file: a folder, a pipe or a device stays untouched). An empty file holds
+// nothing to keep and answers its own path.
 std::optional<QString> keepDamagedFile(const QString& path);
 
 }  // namespace tavora

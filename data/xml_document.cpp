@@ -1,6 +1,7 @@
 #include "data/xml_document.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
@@ -243,21 +244,29 @@ bool XmlDocument::fail(XmlLoadStatus status, QString error) {
     return false;
 }
 
-bool XmlDocument::loadFromFile(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) {
+bool XmlDocument::loadFromFile(const QString& path, qsizetype maxSize) {
+    maxSize = std::clamp<qsizetype>(maxSize, 0, kMaxXmlFileSize);
+    const QFileInfo info(path);
+    if (!info.exists()) {
         return fail(XmlLoadStatus::FileMissing, QStringLiteral("no such file"));
     }
+    if (!info.isFile()) {
+        return fail(XmlLoadStatus::CannotRead, QStringLiteral("not a regular file"));
+    }
+    if (info.size() > maxSize) {
+        return failTooLarge(maxSize);
+    }
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return fail(XmlLoadStatus::CannotRead, file.errorString());
     }
-    // Read in pieces up to one byte past the limit: the size a file reports
-    // is not trusted (a device or a pipe reports none).
+    // Read in pieces up to one byte past the limit: the file may have grown
+    // since its size was asked.
     constexpr qsizetype kChunk = 1 << 16;
     QByteArray buffer;
-    buffer.reserve(static_cast<qsizetype>(std::clamp<qint64>(file.size(), 0, kMaxXmlFileSize + 1)));
-    while (buffer.size() <= kMaxXmlFileSize) {
-        const qsizetype wanted = std::min(kChunk, kMaxXmlFileSize + 1 - buffer.size());
+    buffer.reserve(static_cast<qsizetype>(std::clamp<qint64>(file.size(), 0, maxSize + 1)));
+    while (buffer.size() <= maxSize) {
+        const qsizetype wanted = std::min(kChunk, maxSize + 1 - buffer.size());
         const qsizetype old = buffer.size();
         buffer.resize(old + wanted);
         const qint64 got = file.read(buffer.data() + old, wanted);
@@ -272,13 +281,19 @@ bool XmlDocument::loadFromFile(const QString& path) {
     if (buffer.isEmpty()) {
         return fail(XmlLoadStatus::Empty, QStringLiteral("the file is empty"));
     }
-    return loadFromBuffer(buffer);
+    return loadFromBuffer(buffer, maxSize);
 }
 
-bool XmlDocument::loadFromBuffer(QByteArrayView buffer) {
-    if (buffer.size() > kMaxXmlFileSize) {
-        return fail(XmlLoadStatus::TooLarge,
-                    QStringLiteral("the file is larger than %1 MiB").arg(kMaxXmlFileSize >> 20));
+bool XmlDocument::failTooLarge(qsizetype maxSize) {
+    return fail(XmlLoadStatus::TooLarge,
+                maxSize >= (qsizetype{1} << 20)
+                    ? QStringLiteral("the file is larger than %1 MiB").arg(maxSize >> 20)
+                    : QStringLiteral("the file is larger than %1 bytes").arg(maxSize));
+}
+
+bool XmlDocument::loadFromBuffer(QByteArrayView buffer, qsizetype maxSize) {
+    if (buffer.size() > std::min(maxSize, kMaxXmlFileSize)) {
+        return failTooLarge(std::min(maxSize, kMaxXmlFileSize));
     }
     m_root->clearChildren();
     if (buffer.size() < 2) {

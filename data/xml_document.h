@@ -106,8 +106,9 @@ private:
 enum class XmlLoadStatus {
     Ok,
     FileMissing,   // tree left as it was
-    CannotRead,    // the file exists but cannot be opened or read; tree left as it was
-    TooLarge,      // above kMaxXmlFileSize; tree left as it was
+    CannotRead,    // the file exists but cannot be opened or read, or is no regular
+                   // file (a folder, a pipe, a device); tree left as it was
+    TooLarge,      // above the size limit of the load; tree left as it was
     Empty,         // an empty file; tree left as it was
     TooShort,      // fewer than two bytes: the tree is emptied
     SyntaxFault,   // the nodes read up to the fault stay in the tree
@@ -137,8 +138,10 @@ public:
 
     // True when the whole file was read without a fault. On a fault the tree
     // holds the nodes read up to it; see XmlLoadStatus for what else is kept.
-    bool loadFromFile(const QString& path);
-    bool loadFromBuffer(QByteArrayView buffer);
+    // Only a regular file is opened: opening a pipe would wait for a writer.
+    // One larger than maxSize is refused (unread when its size shows it).
+    bool loadFromFile(const QString& path, qsizetype maxSize = kMaxXmlFileSize);
+    bool loadFromBuffer(QByteArrayView buffer, qsizetype maxSize = kMaxXmlFileSize);
     XmlLoadStatus loadStatus() const { return m_loadStatus; }
     // A one-line reason for the last failed load; empty after a success.
     const QString& loadError() const { return m_loadError; }
@@ -155,6 +158,7 @@ public:
 
 private:
     bool fail(XmlLoadStatus status, QString error);
+    bool failTooLarge(qsizetype maxSize);
 
     std::unique_ptr<XmlNode> m_root;
     bool m_unicode = false;

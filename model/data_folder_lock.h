@@ -27,7 +27,8 @@ public:
     enum class State {
         Held,
         Busy,    // another copy held it all the time waited
-        Failed,  // no lock file can be made there (no folder, no permission)
+        Failed,  // no lock file can be made there (no folder, no permission, or
+                 // a folder, a pipe or a device in its place)
     };
 
     // Takes the lock at `path`, waiting as long as `timing` says.

@@ -6,6 +6,7 @@
 
 #include "data/configuration.h"
 #include "data/text_codec.h"
+#include "tests/support/named_pipe.h"
 
 namespace tavora {
 namespace {
@@ -147,6 +148,29 @@ TEST_F(ConfigFileTest, AFailedWriteIsReportedWithAReason) {
     EXPECT_FALSE(loadSettings(impossible, settings, random));
 }
 
+TEST_F(ConfigFileTest, APipeOrAFolderInPlaceOfTheFileGivesTheDefaultsWithoutWaiting) {
+    {
+        // Opening a pipe to read from it would wait for a writer that never
+        // comes, and the game would hang before its first window.
+        NamedPipe pipe(path());
+        ASSERT_TRUE(pipe.made());
+        Settings settings{QStringLiteral("ang"), QStringLiteral("x"), QStringLiteral("y")};
+        EXPECT_TRUE(loadSettings(path(), settings, random));
+        EXPECT_EQ(settings, Settings{});
+        EXPECT_FALSE(pipe.wasOpenedForReading());
+        EXPECT_TRUE(pipe.stillThere());
+    }
+    QFile::remove(path());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Tavora.ini")));
+    Settings settings{QStringLiteral("ang"), QStringLiteral("x"), QStringLiteral("y")};
+    EXPECT_TRUE(loadSettings(path(), settings, random));
+    EXPECT_EQ(settings, Settings{});
+    QString error;
+    EXPECT_FALSE(writeSettings(path(), settings, random, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(QFileInfo(path()).isDir());
+}
+
 class FoldersTest : public ::testing::Test {
 protected:
     QTemporaryDir root;
@@ -213,6 +237,15 @@ TEST_F(FoldersTest, AnUnusableBadIniFolderFallsBackToTheDefaultArrangement) {
     EXPECT_EQ(folders.configFile, appData() + QStringLiteral("/Tarnel/Tavora/Tavora.ini"));
     EXPECT_FALSE(folders.customDataFolder.isEmpty());  // kept, as named
     EXPECT_TRUE(QFileInfo::exists(folders.configFile));
+}
+
+TEST_F(FoldersTest, ABadIniThatIsAPipeFallsBackToTheDefaultArrangementWithoutWaiting) {
+    NamedPipe pipe(programFolder() + QStringLiteral("bad.ini"));
+    ASSERT_TRUE(pipe.made());
+    Settings settings;
+    const Folders folders = resolve(settings);
+    EXPECT_EQ(folders.configFile, appData() + QStringLiteral("/Tarnel/Tavora/Tavora.ini"));
+    EXPECT_FALSE(pipe.wasOpenedForReading());
 }
 
 TEST_F(FoldersTest, TheWholePathOfTheDataFolderIsMadeWhenNothingOfItExists) {

@@ -7,6 +7,7 @@
 #include "data/field_cipher.h"
 #include "data/players_file.h"
 #include "data/xml_document.h"
+#include "tests/support/named_pipe.h"
 
 namespace tavora {
 namespace {
@@ -236,6 +237,41 @@ TEST_F(PlayersFileTest, DamageIsToldApartFromAWholeFile) {
     }
     QFile::remove(path);
     EXPECT_TRUE(read(RecordFileState::Missing).empty());
+}
+
+TEST_F(PlayersFileTest, AFileLargerThanAnyPlayersFileIsRefusedAsDamage) {
+    // Whole and well formed, but for blanks that take it past the limit: a
+    // file that size is no players file the game wrote.
+    writeCounted(QStringLiteral("1"), 1);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        const QByteArray blanks = QString(4096, u' ').toUtf8();
+        QByteArray utf16Blanks;
+        for (char c : blanks) {
+            utf16Blanks.append(c).append('\0');
+        }
+        while (file.size() <= kMaxRecordFileSize) {
+            ASSERT_EQ(file.write(utf16Blanks), utf16Blanks.size());
+        }
+    }
+    PlayersList players;
+    const RecordFileRead result = readPlayers(path, players, kIso);
+    EXPECT_EQ(result.state, RecordFileState::Damaged);
+    EXPECT_TRUE(result.problem.contains(QStringLiteral("larger than")))
+        << result.problem.toStdString();
+    EXPECT_TRUE(players.empty());
+
+    // Just below the limit it is read as a whole file.
+    ASSERT_TRUE(QFile(path).resize(kMaxRecordFileSize));
+    EXPECT_EQ(read(RecordFileState::Whole).size(), 1u);
+}
+
+TEST_F(PlayersFileTest, APipeInPlaceOfTheFileIsDamageReadWithoutWaitingForAWriter) {
+    NamedPipe pipe(path);
+    ASSERT_TRUE(pipe.made());
+    EXPECT_TRUE(read(RecordFileState::Damaged).empty());
+    EXPECT_FALSE(pipe.wasOpenedForReading());
 }
 
 TEST_F(PlayersFileTest, StoredFormKeepsTheDateTextAsItIs) {

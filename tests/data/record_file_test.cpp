@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "data/record_file.h"
+#include "tests/support/named_pipe.h"
 
 namespace tavora {
 namespace {
@@ -48,6 +50,24 @@ TEST_F(KeepDamagedFileTest, NothingToKeepMakesNoBackup) {
     EXPECT_FALSE(keepDamagedFile(path));
     put(path, "");
     EXPECT_EQ(keepDamagedFile(path), path);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".bak")));
+}
+
+TEST_F(KeepDamagedFileTest, AFolderOrAPipeInPlaceOfTheFileIsLeftAsItIsAndNeverKept) {
+    // Neither is anything the game wrote; a pipe would make copying wait
+    // for a writer. With no backup made, the game never writes over them.
+    {
+        NamedPipe pipe(path);
+        ASSERT_TRUE(pipe.made());
+        EXPECT_FALSE(keepDamagedFile(path));
+        EXPECT_FALSE(pipe.wasOpenedForReading());
+        EXPECT_TRUE(pipe.stillThere());
+    }
+    QFile::remove(path);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Gracze.dat")));
+    put(path + QStringLiteral("/notes.txt"), "mine");
+    EXPECT_FALSE(keepDamagedFile(path));
+    EXPECT_EQ(contents(path + QStringLiteral("/notes.txt")), "mine");
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".bak")));
 }
 

@@ -88,6 +88,22 @@ TEST_F(StatisticsFileTest, ACountThatIsNoNumberReadsAsAnEmptyList) {
     EXPECT_TRUE(read(RecordFileState::Damaged).empty());
 }
 
+TEST_F(StatisticsFileTest, ACountOfTwoBillionOverThreeEntriesReadsTheThreeAsDamage) {
+    // The stored number bounds the reading but never makes room: the three
+    // entries there are kept, and reading stops at the first one missing.
+    ASSERT_TRUE(writeStatistics(path, threeEntries(), kIso, kToday));
+    XmlDocument document;
+    ASSERT_TRUE(document.loadFromFile(path));
+    document.node(u"Statystyka", false)
+        ->childByName(u"Ilosc", false)
+        ->setText(encipherField(u"2000000000"));
+    ASSERT_TRUE(document.saveToFile(path));
+    const StatisticsList entries = read(RecordFileState::Damaged);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[2].packageName, QStringLiteral("Mistrzowskie"));
+    EXPECT_EQ(entries[2].playerName, QStringLiteral("Ala"));
+}
+
 TEST_F(StatisticsFileTest, ReadingStopsAtTheFirstFailingEntryAndDropsABlankOne) {
     StatisticsList entries = threeEntries();
     entries.push_back({QStringLiteral("Ostatni"), QStringLiteral("Ola"), 5, QDateTime()});

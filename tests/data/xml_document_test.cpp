@@ -10,6 +10,7 @@
 #include "data/text_codec.h"
 #include "data/xml_document.h"
 #include "data/xml_reader.h"
+#include "tests/support/named_pipe.h"
 
 namespace tavora {
 namespace {
@@ -209,6 +210,17 @@ TEST(XmlReading, FileProblemsKeepOrEmptyTheTreeAsDocumented) {
         EXPECT_FALSE(document.loadError().isEmpty());
         EXPECT_EQ(document.node(u"Old", false) != nullptr, c.treeKept);
     }
+}
+
+TEST(XmlReading, APipeIsRefusedWithoutWaitingForAWriter) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    NamedPipe pipe(folder.filePath(QStringLiteral("Gracze.dat")));
+    ASSERT_TRUE(pipe.made());
+    XmlDocument document;
+    EXPECT_FALSE(document.loadFromFile(folder.filePath(QStringLiteral("Gracze.dat"))));
+    EXPECT_EQ(document.loadStatus(), XmlLoadStatus::CannotRead);
+    EXPECT_FALSE(pipe.wasOpenedForReading());
 }
 
 TEST(XmlReading, RefusesHostileNestingAndSizes) {

@@ -80,17 +80,87 @@ close_results() {
 
 game_log=$(mktemp)
 pid=""
+# Words put before the game's command line (run_as_user sets them).
+game_prefix=()
 trap 'status=$?; [ $status -ne 0 ] && { echo "--- the game said:"; cat "$game_log"; }; e2e_cleanup' EXIT
 
-start_game() {
-    "$folder/tavora" >>"$game_log" 2>&1 &
+# run_as_user: the game runs without the superuser's right to read and write
+# any file, as a player's account does, so that modes such as a read-only
+# folder take effect under root too.
+run_as_user() {
+    if [ "$(id -u)" -eq 0 ]; then
+        game_prefix=(setpriv --inh-caps=-dac_override,-dac_read_search
+                     --bounding-set=-dac_override,-dac_read_search)
+    fi
+}
+
+# launch_game: starts the game in the background; sets pid.
+launch_game() {
+    "${game_prefix[@]}" "$folder/tavora" >>"$game_log" 2>&1 &
     pid=$!
     E2E_PIDS+=("$pid")
-    main=$(wait_window '^Tavora$' 15) || fail "the main window did not appear"
+}
+
+# main_in_place: waits for the main window $main to stand where the game puts
+# it; sets MX, MY.
+main_in_place() {
     window_geometry "$main"
     wait_geometry "$main" "$X" 1 || fail "the main window is not in place"
     MX=$X
     MY=$Y
+}
+
+start_game() {
+    launch_game
+    main=$(wait_window '^Tavora$' 15) || fail "the main window did not appear"
+    main_in_place
+}
+
+# wait_start: waits for the main window or a message, whichever comes first;
+# sets started to "main" or "warning".
+wait_start() {
+    for _ in $(seq 150); do
+        if xdotool search --onlyvisible --name '^Tavora warning$' >/dev/null 2>&1; then
+            started=warning
+            return 0
+        fi
+        main=$(xdotool search --onlyvisible --name '^Tavora$' 2>/dev/null | head -n1 || true)
+        if [ -n "$main" ]; then
+            started=main
+            return 0
+        fi
+        kill -0 "$pid" 2>/dev/null || fail "the game ended before showing anything"
+        sleep 0.1
+    done
+    fail "the game showed nothing within 15 s: it hangs"
+}
+
+# no_warning_now: fails when a message is on screen.
+no_warning_now() {
+    if xdotool search --onlyvisible --name '^Tavora warning$' >/dev/null 2>&1; then
+        fail "a message appeared $1"
+    fi
+}
+
+# close_messages_until_exit SECONDS: closes every message shown until the game
+# has ended; sets warnings to their number and EXIT_CODE.
+close_messages_until_exit() {
+    warnings=0
+    for _ in $(seq $(($1 * 10))); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid" && EXIT_CODE=0 || EXIT_CODE=$?
+            return 0
+        fi
+        if xdotool search --onlyvisible --name '^Tavora warning$' >/dev/null 2>&1; then
+            warnings=$((warnings + 1))
+            sleep 0.2
+            xdotool key Return
+            sleep 0.3
+            continue
+        fi
+        sleep 0.1
+    done
+    fail "the game did not end"
 }
 
 click_at() {

@@ -3,11 +3,15 @@
 #include <unistd.h>
 
 #include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QTemporaryDir>
 
 #include "model/data_folder_lock.h"
+#include "tests/support/named_pipe.h"
 
 namespace tavora {
 namespace {
@@ -82,6 +86,30 @@ TEST_F(DataFolderLockTest, AnotherComputersLockIsTakenOverOnlyOnceStale) {
 TEST_F(DataFolderLockTest, FailsWhereNoLockFileCanBeMade) {
     EXPECT_EQ(DataFolderLock(folder.filePath(QStringLiteral("gone/Tavora.lock")), kTiming).state(),
               DataFolderLock::State::Failed);
+}
+
+TEST_F(DataFolderLockTest, APipeOrAFolderInPlaceOfTheLockFileFailsAtOnceAndStaysAsItIs) {
+    // Neither is a lock any copy of the game left. Reading a pipe to learn
+    // its holder would wait for a writer, and taking either for a stale lock
+    // would remove what the player put there.
+    const DataFolderLock::Timing waitLong{2s, 1ms};
+    {
+        NamedPipe pipe(path);
+        ASSERT_TRUE(pipe.made());
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(DataFolderLock(path, waitLong).state(), DataFolderLock::State::Failed);
+        EXPECT_LT(timer.elapsed(), 1000);
+        EXPECT_FALSE(pipe.wasOpenedForReading());
+        EXPECT_TRUE(pipe.stillThere());
+    }
+    QFile::remove(path);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Tavora.lock")));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(DataFolderLock(path, waitLong).state(), DataFolderLock::State::Failed);
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "data/package_file.h"
+#include "data/record_file.h"
 #include "tests/tools/tool_runner.h"
 
 namespace tavora {
@@ -131,6 +132,27 @@ TEST_F(BuildCommandTest, RefusesAFileTooLargeForTheGameToRead) {
     EXPECT_TRUE(run.err.contains(QStringLiteral("the game reads no data file larger than")))
         << run.err.toStdString();
     EXPECT_FALSE(QFile::exists(out()));
+}
+
+TEST_F(BuildCommandTest, RefusesAPlayersOrStatisticsFileBeyondWhatTheGameReadsOfThem) {
+    // One name of 7 million letters: stored, some 19 MB, below what the game
+    // reads of a package but above what it reads of a players or statistics
+    // file.
+    const QByteArray name(7'000'000, 'a');
+    const QByteArray descriptions[] = {
+        R"({"kind":"statistics","entries":[{"package":"P","player":")" + name +
+            R"(","time":1,"date":""}],"last":""})",
+        R"({"kind":"players","players":[{"name":")" + name +
+            R"(","package":"P","board":0,"time":1,"date":""}],"last":""})",
+    };
+    for (const QByteArray& description : descriptions) {
+        const ToolRun run = build(description);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.err.contains(
+            QStringLiteral("the game reads no data file larger than %1").arg(kMaxRecordFileSize)))
+            << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(out()));
+    }
 }
 
 TEST_F(BuildCommandTest, StoresEveryRowTheGameReadsAsWritten) {

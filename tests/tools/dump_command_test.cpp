@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -7,6 +8,7 @@
 #include <functional>
 
 #include "data/field_cipher.h"
+#include "data/record_file.h"
 #include "data/xml_document.h"
 #include "tests/tools/tool_runner.h"
 
@@ -286,6 +288,22 @@ TEST_F(DumpCommandTest, APlayersFileWhoseCountIsOfNoUseShowsEveryPlayerPresent) 
     const Dump dump = this->dump();
     EXPECT_EQ(dump.status, 0) << dump.err.toStdString();
     EXPECT_FALSE(dump.json.contains(QStringLiteral("damaged")));
+}
+
+TEST_F(DumpCommandTest, APlayersFileLargerThanTheGameReadsFailsTheDump) {
+    writePlayers(QStringLiteral("3"));
+    {
+        // Blanks after the last element keep it well formed.
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        const QByteArray blanks = QByteArray(" \0", 2).repeated(1 << 16);
+        while (file.size() <= kMaxRecordFileSize) {
+            ASSERT_EQ(file.write(blanks), blanks.size());
+        }
+    }
+    const Dump dump = this->dump();
+    EXPECT_EQ(dump.status, 1);
+    EXPECT_TRUE(dump.err.contains(QStringLiteral("larger than 16 MiB"))) << dump.err.toStdString();
 }
 
 TEST_F(DumpCommandTest, AStatisticsValueThatCannotBeReadIsNull) {

@@ -39,12 +39,13 @@ private:
 
 }  // namespace
 
-bool readableByTheGame(const QByteArray& bytes, const QString& outPath, QTextStream& err) {
-    if (bytes.size() <= kMaxXmlFileSize) {
+bool readableByTheGame(const QByteArray& bytes, const QString& outPath, QTextStream& err,
+                       qsizetype limit) {
+    if (bytes.size() <= limit) {
         return true;
     }
     err << "tavora-data: " << outPath << " would be " << bytes.size()
-        << " bytes; the game reads no data file larger than " << kMaxXmlFileSize
+        << " bytes; the game reads no data file larger than " << limit
         << " bytes, so nothing was written\n";
     return false;
 }

@@ -29,9 +29,11 @@ int runDump(const QStringList& args, QTextStream& out, QTextStream& err);
 
 // build_command.cpp
 int runBuild(const QStringList& args, QTextStream& out, QTextStream& err);
-// Whether the game can read a file of these bytes: its XML reader refuses
-// one larger than kMaxXmlFileSize. Says why not on err, naming the file.
-bool readableByTheGame(const QByteArray& bytes, const QString& outPath, QTextStream& err);
+// Whether the game can read a file of these bytes: it refuses one larger
+// than `limit` (kMaxXmlFileSize, kMaxRecordFileSize for the players and
+// statistics files). Says why not on err, naming the file.
+bool readableByTheGame(const QByteArray& bytes, const QString& outPath, QTextStream& err,
+                       qsizetype limit = kMaxXmlFileSize);
 
 // package_commands.cpp
 int runPackPackage(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -86,7 +86,7 @@ int buildPlayers(const json& description, const QString& outPath, QTextStream& e
         err << "tavora-data: not a players description: " << error << '\n';
         return kCannot;
     }
-    if (!readableByTheGame(storedPlayersBytes(*file), outPath, err)) {
+    if (!readableByTheGame(storedPlayersBytes(*file), outPath, err, kMaxRecordFileSize)) {
         return kCannot;
     }
     return writeOut(
@@ -101,7 +101,7 @@ int buildStatistics(const json& description, const QString& outPath, QTextStream
         err << "tavora-data: not a statistics description: " << error << '\n';
         return kCannot;
     }
-    if (!readableByTheGame(storedStatisticsBytes(*file), outPath, err)) {
+    if (!readableByTheGame(storedStatisticsBytes(*file), outPath, err, kMaxRecordFileSize)) {
         return kCannot;
     }
     return writeOut(
