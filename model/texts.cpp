@@ -161,6 +161,22 @@ QString playerFinishedPackageMessage(const QString& languageCode) {
     return QStringLiteral("This player has finished every board of the package.");
 }
 
+QString solveNoteText(const SolveNote& note, const QString& languageCode) {
+    const QString time = formatSolveTime(note.seconds);
+    const bool polish = isPolish(languageCode);
+    switch (note.verdict) {
+        case SolveVerdict::NewBest:
+            return (polish ? QStringLiteral("Nowy rekord! ") : QStringLiteral("New best! ")) + time;
+        case SolveVerdict::NotBest:
+            return (polish ? QStringLiteral("Czas %1, rekord %2")
+                           : QStringLiteral("Time %1, best %2"))
+                .arg(time, formatSolveTime(note.best));
+        case SolveVerdict::FirstSolve:
+            break;
+    }
+    return (polish ? QStringLiteral("Ułożona w ") : QStringLiteral("Solved in ")) + time;
+}
+
 QString damagedProgressMessage(const QString& languageCode) {
     if (isPolish(languageCode)) {
         return QStringLiteral("Zapisane postępy tego gracza są uszkodzone.");

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/settings.h"
+#include "model/records.h"
 
 // Every text the program says to the user in its own words: the numbered
 // messages of the warning dialog and the captions of the game menu and the
@@ -90,6 +91,10 @@ QString unstorableNameMessage(const QString& characters, const QString& language
 QString playerFinishedPackageMessage(const QString& languageCode);
 // A stored player's progress is impossible (a board number below zero).
 QString damagedProgressMessage(const QString& languageCode);
+
+// What a solved board's time was, shown beside the board: "Nowy rekord!
+// 0:42" / "New best! 0:42" when it beats the board's best time.
+QString solveNoteText(const SolveNote& note, const QString& languageCode);
 
 // The summary of the congratulations window for a finished package; each
 // '\r' starts a new line.
