@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
 #include "model/board_play.h"
+
+class QLabel;
+class QTimer;
 
 namespace tavora {
 
@@ -38,6 +42,15 @@ public:
     void setTimeLabels(const QString& time);
     // What the labels show (the English player label in playerEnglish).
     BoardLabels labels() const;
+
+    // A solved board's time, for a few seconds beside the board caption; it
+    // asks for no click and gives way to the next. Its frame takes the
+    // skin's frame colour. A screen reader reads it as the line's name.
+    void showSolveNote(const QString& text);
+    void setSolveNoteColour(QColor frame);
+    // The note on show, or empty.
+    QString solveNote() const;
+    QWidget* solveNoteLine() const;
 
     // Controls by their roles, for tests and for the end-to-end driver.
     QWidget* boardPanel() const;
@@ -92,6 +105,8 @@ private:
     SkinLabel* m_packageEnglish;
     SkinLabel* m_roundEnglish;
     SkinLabel* m_timeEnglish;
+    QLabel* m_solveNote;
+    QTimer* m_solveNoteTimer;
 };
 
 }  // namespace tavora

@@ -233,6 +233,7 @@ void ProgramWindows::showSkin() {
     m_mainWindow->setPictures(look.picture(SkinSlot::MainBackground),
                               look.picture(SkinSlot::BoardPanel), look.picture(SkinSlot::MenuStrip),
                               look.picture(SkinSlot::EnglishPanel));
+    m_mainWindow->setSolveNoteColour(look.frameColour());
 }
 
 void ProgramWindows::setLanguage(const QString& languageCode) {
@@ -366,6 +367,10 @@ void ProgramWindows::packageFinished(const FinishedPackage& result) {
                                                result.packageName, result.boardCount,
                                                result.seconds));
     openStatistics(m_state.game.currentPackageName);
+}
+
+void ProgramWindows::boardRecorded(const SolveNote& note) {
+    m_mainWindow->showSolveNote(solveNoteText(note, m_state.settings.languageCode));
 }
 
 }  // namespace tavora

@@ -106,6 +106,7 @@ private:
 
     // GameEvents
     void packageFinished(const FinishedPackage& result) override;
+    void boardRecorded(const SolveNote& note) override;
 
     ProgramState& m_state;
     Messages& m_messages;
