@@ -214,6 +214,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         emit helpRequested();
         return;
     }
+    if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        emit recordsRequested();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

@@ -58,6 +58,8 @@ public:
 
 signals:
     void helpRequested();
+    // F3: the personal records.
+    void recordsRequested();
     void minimiseRequested();
     // The window was minimised (true) or came back from it (false), by the
     // minimise button or by the window manager.

@@ -25,6 +25,7 @@
 #include "ui/continue_window.h"
 #include "ui/menu_window.h"
 #include "ui/new_player_window.h"
+#include "ui/records_window.h"
 #include "ui/settings_window.h"
 #include "ui/skin_dialog.h"
 #include "ui/statistics_window.h"
@@ -92,6 +93,12 @@ void ProgramWindows::wireMainWindow() {
     MainWindow* main = m_mainWindow.get();
     connect(main, &MainWindow::closeRequested, this, &ProgramWindows::quitGame);
     connect(main, &MainWindow::helpRequested, this, &ProgramWindows::openHelp);
+    connect(main, &MainWindow::recordsRequested, this, [this] {
+        if (!m_board->isPausing()) {
+            hideMenu();
+            openRecords();
+        }
+    });
     connect(main, &MainWindow::minimiseRequested, main, &QWidget::showMinimized);
     connect(main, &MainWindow::minimisedChanged, this,
             [&board](bool minimised) { board.setMainWindowMinimised(minimised); });
@@ -127,6 +134,10 @@ void ProgramWindows::createDialogs() {
     m_about = new AboutWindow(*m_dialogContext, main);
     m_congratulations = new CongratulationsWindow(*m_dialogContext, main);
     m_settings = new SettingsWindow(*m_dialogContext, main);
+    m_records = new RecordsWindow(*m_dialogContext, main);
+    // Over the statistics, on the package they show.
+    connect(m_statistics, &StatisticsWindow::recordsRequested, this,
+            [this](const QString& package) { showRecords(package); });
 
     // A dialog closes once what the player chose has been carried out; a
     // choice that cannot be carried out leaves it open, with the message.
@@ -347,6 +358,18 @@ void ProgramWindows::openContinue() {
 
 void ProgramWindows::openStatistics(const QString& package) {
     runDialog([this, &package] { return m_statistics->run(m_state.statistics, package); });
+}
+
+void ProgramWindows::openRecords() {
+    runDialog([this] { return showRecords(m_state.game.currentPackageName); });
+}
+
+int ProgramWindows::showRecords(const QString& package) {
+    m_controller->refreshRecords();
+    return m_records->run(
+        m_state.history, m_controller->recordsOwnerInPlay(), package,
+        [this](const QString& name) { return m_controller->boardNamesOf(name); },
+        m_state.settings.languageCode);
 }
 
 void ProgramWindows::openSettings() {

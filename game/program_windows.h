@@ -22,6 +22,7 @@ class MenuWindow;
 class Messages;
 class NewPlayerWindow;
 class PieceWindow;
+class RecordsWindow;
 class SettingsWindow;
 class Sound;
 class StatisticsWindow;
@@ -78,6 +79,7 @@ public:
     AboutWindow& aboutWindow() { return *m_about; }
     CongratulationsWindow& congratulationsWindow() { return *m_congratulations; }
     SettingsWindow& settingsWindow() { return *m_settings; }
+    RecordsWindow& recordsWindow() { return *m_records; }
     PieceWindow& pieceWindow(int n);
     BoardPlay& board() { return *m_board; }
     GameController& controller() { return *m_controller; }
@@ -103,6 +105,11 @@ private:
     QStringList playerNames() const;
     void openStatistics(const QString& package);
     void openSettings();
+    // F3: the records of whoever plays, on the package in play, with the
+    // game hidden behind them.
+    void openRecords();
+    // The records window over whatever shows, on `package`.
+    int showRecords(const QString& package);
 
     // GameEvents
     void packageFinished(const FinishedPackage& result) override;
@@ -129,6 +136,7 @@ private:
     AboutWindow* m_about = nullptr;
     CongratulationsWindow* m_congratulations = nullptr;
     SettingsWindow* m_settings = nullptr;
+    RecordsWindow* m_records = nullptr;
 };
 
 }  // namespace tavora

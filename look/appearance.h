@@ -29,8 +29,9 @@ enum class SkinSlot {
     ScrollSlider,     // scroll-bar slider (white is transparent)
     ScrollDown,       // scroll-bar down button
     ScrollUp,         // scroll-bar up button
+    Records,          // records window (language)
 };
-inline constexpr int kSkinSlotCount = 17;
+inline constexpr int kSkinSlotCount = 18;
 
 // Whether a slot's picture carries words and comes in a Polish and an English
 // variant, chosen when the slot is loaded.

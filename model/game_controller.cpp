@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -195,6 +196,44 @@ bool GameController::checkPlayersToContinue() {
 
 void GameController::refreshRecords() {
     refreshProgress();
+}
+
+RecordsOwner GameController::recordsOwnerInPlay() const {
+    const PlayState& game = m_state.game;
+    if (game.gameMode == GameMode::RandomBoard) {
+        return {QString(), true};
+    }
+    if (const PlayerRecord* player = currentPlayer(m_state);
+        player != nullptr && game.gameMode == GameMode::PlayerGame) {
+        return {player->name, false};
+    }
+    if (m_state.history.empty()) {
+        return {};
+    }
+    const HistoryRecord& newest = *std::max_element(
+        m_state.history.begin(), m_state.history.end(),
+        [](const HistoryRecord& a, const HistoryRecord& b) { return a.solved < b.solved; });
+    return {newest.random ? QString() : newest.playerName, newest.random};
+}
+
+QStringList GameController::boardNamesOf(const QString& packageName) {
+    const Package* package = nullptr;
+    Package read;
+    if (m_state.game.packageInPlay.name == packageName &&
+        !m_state.game.packageInPlay.boards.empty()) {
+        package = &m_state.game.packageInPlay;
+    } else if (const int found = findPackageByName(m_state.packages, packageName);
+               found >= 0 &&
+               m_storage.readPackage(m_state.packages[static_cast<size_t>(found)].filePath, read)) {
+        package = &read;
+    }
+    QStringList names;
+    if (package != nullptr) {
+        for (const BoardRecord& board : package->boards) {
+            names << board.name;
+        }
+    }
+    return names;
 }
 
 bool GameController::checkStatisticsToShow() {

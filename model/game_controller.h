@@ -107,6 +107,13 @@ public:
     // Takes in the boards other copies entered in the history, before the
     // records are shown.
     void refreshRecords();
+    // Whose records to show first: the player of the game in play, random
+    // play during a random board, otherwise whoever solved a board last
+    // (no one when the history is empty).
+    RecordsOwner recordsOwnerInPlay() const;
+    // The names of the boards of a package, in order: the package in play's
+    // own, or read from its file; empty when it cannot be found or read.
+    QStringList boardNamesOf(const QString& packageName);
 
     // ---- Closing -----------------------------------------------------------
 

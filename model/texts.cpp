@@ -177,6 +177,15 @@ QString solveNoteText(const SolveNote& note, const QString& languageCode) {
     return (polish ? QStringLiteral("Ułożona w ") : QStringLiteral("Solved in ")) + time;
 }
 
+RecordsTexts recordsTexts(const QString& languageCode) {
+    if (isPolish(languageCode)) {
+        return {QStringLiteral("Gra losowa"), QStringLiteral("Rekord"), QStringLiteral("Ostatni"),
+                QStringLiteral("Żadna plansza tego zestawu nie jest jeszcze ułożona.")};
+    }
+    return {QStringLiteral("Random play"), QStringLiteral("Best"), QStringLiteral("Last"),
+            QStringLiteral("No board of this package is solved yet.")};
+}
+
 QString damagedProgressMessage(const QString& languageCode) {
     if (isPolish(languageCode)) {
         return QStringLiteral("Zapisane postępy tego gracza są uszkodzone.");

@@ -96,6 +96,16 @@ QString damagedProgressMessage(const QString& languageCode);
 // 0:42" / "New best! 0:42" when it beats the board's best time.
 QString solveNoteText(const SolveNote& note, const QString& languageCode);
 
+// The words the records window writes itself, in a language (Polish for
+// exactly "pl").
+struct RecordsTexts {
+    QString randomPlay;  // whose records: the boards drawn at random
+    QString best;        // the chart's legend
+    QString last;
+    QString nothingSolved;  // the chart without a time
+};
+RecordsTexts recordsTexts(const QString& languageCode);
+
 // The summary of the congratulations window for a finished package; each
 // '\r' starts a new line.
 QString congratulationsText(const QString& languageCode, const QString& playerName,

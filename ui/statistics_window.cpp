@@ -61,6 +61,7 @@ StatisticsWindow::StatisticsWindow(DialogContext& context, QWidget* parent)
     m_results = new ImageView(this, kStatisticsResults);
     m_dropDown = addButtonArea(kStatisticsDropDown, [this] { dropDown(); });
     m_close = addButtonArea(kStatisticsClose, [this] { closeStatistics(); });
+    m_records = addButtonArea(kStatisticsRecords, [this] { emit recordsRequested(m_filter); });
     showPackage(QString());
 }
 
@@ -143,6 +144,10 @@ void StatisticsWindow::keyPressEvent(QKeyEvent* event) {
     }
     if (isEnter(event) || event->key() == Qt::Key_Escape) {
         closeStatistics();
+        return;
+    }
+    if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier) {
+        emit recordsRequested(m_filter);
         return;
     }
     event->ignore();

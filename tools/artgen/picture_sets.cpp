@@ -48,6 +48,8 @@ std::vector<std::pair<QString, QImage>> skinPictures(const Palette& palette) {
         {QStringLiteral("butleft"), arrowButton(palette, false)},
         {QStringLiteral("butright"), arrowButton(palette, true)},
         {QStringLiteral("mini"), skinPreview(palette)},
+        {QStringLiteral("oknorekordypl"), recordsWindow(palette, pl)},
+        {QStringLiteral("oknorekordyang"), recordsWindow(palette, en)},
     };
 }
 

@@ -24,6 +24,7 @@ QImage helpMenuPage(const Palette& palette);  // "menupomoc", 160 x 129
 QImage continueWindow(const Palette& palette, Language language);         // 290 x 430
 QImage newPlayerWindow(const Palette& palette, Language language);        // 633 x 430
 QImage statisticsWindow(const Palette& palette, Language language);       // 288 x 429
+QImage recordsWindow(const Palette& palette, Language language);          // 620 x 510
 QImage settingsWindow(const Palette& palette, Language language);         // 614 x 506
 QImage aboutWindow(const Palette& palette, Language language);            // 304 x 266
 QImage congratulationsWindow(const Palette& palette, Language language);  // 263 x 297
