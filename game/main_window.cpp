@@ -80,8 +80,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     m_roundEnglish = new SkinLabel(m_englishPanel, kRoundEnglish);
     m_timeEnglish = new SkinLabel(m_englishPanel, kTimeEnglish);
 
-    m_solveNote = new QLabel(m_boardPanel);
-    m_solveNote->setGeometry(kSolveNote);
+    // On the window, not the board panel: the line outlasts the board of a
+    // finished package while the congratulations show below it.
+    m_solveNote = new QLabel(this);
+    m_solveNote->setGeometry(kSolveNote.translated(kBoardPanel.topLeft()));
     m_solveNote->setAlignment(Qt::AlignCenter);
     m_solveNote->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_solveNote->setFont(captionFont(kSolveNoteFontPixels, true));
@@ -111,7 +113,7 @@ void MainWindow::setSolveNoteColour(QColor frame) {
 }
 
 QString MainWindow::solveNote() const {
-    return m_solveNote->isVisibleTo(m_boardPanel) ? m_solveNote->text() : QString();
+    return m_solveNote->isVisibleTo(this) ? m_solveNote->text() : QString();
 }
 
 QWidget* MainWindow::solveNoteLine() const {

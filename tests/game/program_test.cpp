@@ -158,10 +158,10 @@ TEST_F(ProgramTest, ASolvedBoardTellsItsTimeBesideTheBoardAndANewBestInTheLangua
     EXPECT_TRUE(messages.shown.empty());  // no dialog, nothing to click
     // Over the board panel, clear of the caption and of the pieces' homes.
     const QRect note = main.solveNoteLine()->geometry();
-    EXPECT_TRUE(QRect(QPoint(0, 0), main.boardPanel()->size()).contains(note));
-    EXPECT_FALSE(note.intersects(QRect(160, 48, 249, 13)));
+    EXPECT_TRUE(main.boardPanel()->geometry().contains(note));
+    EXPECT_FALSE(note.intersects(QRect(160, 48, 249, 13).translated(main.boardPanel()->pos())));
     for (int n = 1; n <= kPieceCount; ++n) {
-        EXPECT_LT(note.bottom() + main.boardPanel()->y(), pieceHome(n, QPoint(0, 0)).y());
+        EXPECT_LT(note.bottom(), pieceHome(n, QPoint(0, 0)).y());
     }
 }
 
