@@ -1,17 +1,39 @@
 #include "game/board_windows.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "game/main_window.h"
+#include "game/main_window_layout.h"
 #include "game/piece_window.h"
 #include "look/appearance.h"
 #include "look/builtin_resources.h"
 #include "model/board_rules.h"
 #include "model/expects.h"
+#include "model/piece_outline.h"
 #include "model/piece_rules.h"
+#include "model/texts.h"
 #include "platform/window_place.h"
 
 namespace tavora {
+namespace {
+
+// The average colour of a part of a picture.
+Rgb averageColour(const QImage& picture, QRect part) {
+    part &= picture.rect();
+    if (part.isEmpty()) {
+        return kWhite;
+    }
+    const QImage copy = picture.copy(part).convertToFormat(QImage::Format_RGB888);
+    RgbImage pixels(copy.width(), copy.height());
+    for (int y = 0; y < copy.height(); ++y) {
+        std::copy_n(copy.constScanLine(y), pixels.bytesPerLine(),
+                    pixels.bits() + static_cast<ptrdiff_t>(y) * pixels.bytesPerLine());
+    }
+    return meanColour(pixels, 0, 0, pixels.width(), pixels.height());
+}
+
+}  // namespace
 
 BoardWindows::BoardWindows(ProgramState& state, MainWindow& main, const Appearance& appearance,
                            Sound& sound)
@@ -43,12 +65,61 @@ QPoint BoardWindows::piecePosition(int n) const {
 
 void BoardWindows::movePiece(int n, QPoint position) {
     pieceWindow(n).place().moveTo(position);
+    // The outline keeps standing out against what the piece moved onto.
+    if (isPieceOutlined(n)) {
+        const Rgb colour = outlineColourOf(n);
+        if (colour != m_outlineColours[static_cast<size_t>(n - 1)]) {
+            m_outlineColours[static_cast<size_t>(n - 1)] = colour;
+            pieceWindow(n).setPicture(piecePicture(n));
+        }
+    }
 }
 
 QImage BoardWindows::piecePicture(int n) const {
     RgbImage canvas(kPieceWindowSize, kPieceWindowSize);
-    drawPiece(m_state.game.piece(n), n, m_appearance.pieceTiles(), canvas);
+    const PieceRecord& piece = m_state.game.piece(n);
+    drawPiece(piece, n, m_appearance.pieceTiles(), canvas);
+    if (isPieceOutlined(n)) {
+        drawPieceOutline(piece, m_outlineColours[static_cast<size_t>(n - 1)], canvas);
+    }
     return toQImage(std::move(canvas));
+}
+
+Rgb BoardWindows::outlineColourOf(int n) const {
+    const Rgb tile =
+        meanColour(m_appearance.pieceTiles(), (n - 1) * kCellPixels, 0, kCellPixels, kCellPixels);
+    // What lies under the piece where it stands: the grid's cells once its
+    // corner is over the grid, else the board panel's picture.
+    const PieceRecord& piece = m_state.game.piece(n);
+    const QPoint inMain = piecePosition(n) - mainPosition();
+    const QRect grid(kGridImageLeft, kGridImageTop, kGridImageSize, kGridImageSize);
+    Rgb ground = meanColour(m_gridTiles, 0, 0, kCellPixels, kCellPixels);
+    if (!grid.contains(inMain + QPoint(kCellPixels / 2, kCellPixels / 2))) {
+        const QRect under(inMain - main_layout::kBoardPanel.topLeft(),
+                          QSize(std::max(1, piece.width), std::max(1, piece.height)) * kCellPixels);
+        ground = averageColour(m_appearance.picture(SkinSlot::BoardPanel), under);
+    }
+    return outlineColour(tile, {ground});
+}
+
+void BoardWindows::setPieceOutlined(int n, bool outlined) {
+    m_outlined[static_cast<size_t>(n - 1)] = outlined;
+    if (outlined) {
+        m_outlineColours[static_cast<size_t>(n - 1)] = outlineColourOf(n);
+    }
+    PieceWindow& window = pieceWindow(n);
+    window.setPicture(piecePicture(n));
+    if (outlined && window.isVisible()) {
+        window.raise();
+    }
+}
+
+void BoardWindows::pieceStateChanged(int n) {
+    const QString& language = m_state.settings.languageCode;
+    PieceWindow& window = pieceWindow(n);
+    window.setAccessibleName(pieceAccessibleName(n, m_state.game.piece(n).placed, language));
+    window.setAccessibleDescription(isPieceOutlined(n) ? pickedPieceDescription(language)
+                                                       : QString());
 }
 
 void BoardWindows::arrangePiece(int n, QPoint home) {
@@ -100,6 +171,11 @@ void BoardWindows::setTimeLabels(const QString& time) {
 
 void BoardWindows::setBoardPanelVisible(bool visible) {
     m_main.setBoardPanelVisible(visible);
+}
+
+void BoardWindows::announce(Announcement announcement) {
+    m_main.announce(announcementText(announcement, m_state.settings.languageCode,
+                                     m_state.game.currentBoardName));
 }
 
 void BoardWindows::setClockRunning(bool running) {

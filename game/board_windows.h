@@ -37,23 +37,34 @@ public:
     void setPieceVisible(int n, bool visible) override;
     bool isPieceVisible(int n) const override;
     void redrawPiece(int n) override;
+    void setPieceOutlined(int n, bool outlined) override;
+    void pieceStateChanged(int n) override;
     void processPendingEvents() override;
     void playSound(SoundId sound) override;
     void showBoardOutline(const CellGrid& board) override;
     void setBoardLabels(const BoardLabels& labels) override;
     void setTimeLabels(const QString& time) override;
     void setBoardPanelVisible(bool visible) override;
+    void announce(Announcement announcement) override;
     void setClockRunning(bool running) override;
     void runLater(int milliseconds, std::function<void()> action) override;
 
+    // Whether piece n shows the outline of the piece picked from the keyboard.
+    bool isPieceOutlined(int n) const { return m_outlined[static_cast<size_t>(n - 1)]; }
+
 private:
     QImage piecePicture(int n) const;
+    // The colour that stands out against the piece's tile and against what
+    // lies under the piece where it stands (the grid or the board panel).
+    Rgb outlineColourOf(int n) const;
 
     ProgramState& m_state;
     MainWindow& m_main;
     const Appearance& m_appearance;
     Sound& m_sound;
     std::array<PieceWindow*, kPieceCount> m_pieces{};  // owned by the main window
+    std::array<bool, kPieceCount> m_outlined{};
+    std::array<Rgb, kPieceCount> m_outlineColours{};
     RgbImage m_gridTiles;
     RgbImage m_gridCanvas;
     QTimer m_clock;

@@ -9,6 +9,7 @@
 #include "game/main_window_layout.h"
 #include "model/play_constants.h"
 #include "platform/window_place.h"
+#include "widgets/accessibility.h"
 #include "widgets/image_view.h"
 #include "widgets/skin_label.h"
 
@@ -29,6 +30,7 @@ QWidget* makePanel(QWidget* parent, QRect geometry) {
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+    setAccessibleRole(this, QAccessible::Window);
     setUpFramelessWindow(this, QStringLiteral("Tavora"), QSize(kMainWidth, kMainHeight),
                          Qt::Window);
     setFocusPolicy(Qt::StrongFocus);
@@ -38,6 +40,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     connect(m_background, &ImageView::clicked, this, &MainWindow::backgroundPressed);
 
     m_titleStrip = new SkinLabel(this, kTitleStrip);
+    setAccessibleRole(m_titleStrip, QAccessible::TitleBar);
     connect(m_titleStrip, &SkinLabel::pressed, this, &MainWindow::onTitlePressed);
     connect(m_titleStrip, &SkinLabel::moved, this, &MainWindow::onTitleMoved);
     connect(m_titleStrip, &SkinLabel::released, this, [this] { m_dragging = false; });
@@ -51,17 +54,21 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
     auto addMenuEntry = [this](QWidget* parent, QRect geometry, int page) {
         auto* entry = new SkinLabel(parent, geometry, true);
+        setAccessibleRole(entry, QAccessible::MenuItem);
         connect(entry, &SkinLabel::clicked, this, [this, page] { emit menuStripClicked(page); });
         connect(entry, &SkinLabel::moved, this, [this, page] { emit menuStripHovered(page); });
+        return entry;
     };
-    addMenuEntry(this, kMenuGamePolish, kGamePage);
-    addMenuEntry(this, kMenuHelpPolish, kHelpPage);
+    m_menuEntries[0] = addMenuEntry(this, kMenuGamePolish, kGamePage);
+    m_menuEntries[1] = addMenuEntry(this, kMenuHelpPolish, kHelpPage);
     m_englishMenu = makePanel(this, kEnglishMenu);
+    setAccessibleRole(m_englishMenu, QAccessible::MenuBar);
     m_englishMenuImage = new ImageView(m_englishMenu, QRect(QPoint(0, 0), kEnglishMenu.size()));
-    addMenuEntry(m_englishMenu, kMenuGameEnglish, kGamePage);
-    addMenuEntry(m_englishMenu, kMenuHelpEnglish, kHelpPage);
+    m_menuEntries[2] = addMenuEntry(m_englishMenu, kMenuGameEnglish, kGamePage);
+    m_menuEntries[3] = addMenuEntry(m_englishMenu, kMenuHelpEnglish, kHelpPage);
 
     m_boardPanel = makePanel(this, kBoardPanel);
+    setAccessibleRole(m_boardPanel, QAccessible::Pane);
     m_boardImage = new ImageView(m_boardPanel, QRect(QPoint(0, 0), kBoardPanel.size()));
     connect(m_boardImage, &ImageView::clicked, this, &MainWindow::backgroundPressed);
     m_boardCaption = new SkinLabel(m_boardPanel, kBoardCaption);
@@ -71,6 +78,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     m_time = new SkinLabel(m_boardPanel, kTime);
     m_gridFrame = makePanel(m_boardPanel, kGridFrame);
     m_grid = new ImageView(m_gridFrame, QRect(0, 0, kGridImageSize, kGridImageSize));
+    setAccessibleRole(m_grid, QAccessible::Graphic);
     connect(m_grid, &ImageView::pressed, this, &MainWindow::backgroundPressed);
 
     m_englishPanel = makePanel(m_boardPanel, kEnglishPanel);
@@ -93,6 +101,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     m_solveNoteTimer->setSingleShot(true);
     m_solveNoteTimer->setInterval(kSolveNoteShownMs);
     connect(m_solveNoteTimer, &QTimer::timeout, m_solveNote, &QWidget::hide);
+
+    // Read by screen readers only: nothing shows and the mouse goes through.
+    m_status = new SkinLabel(this, QRect(0, 0, 1, 1));
+    setAccessibleRole(m_status, QAccessible::StatusBar);
+    m_status->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_boardPanel->hide();
 }
@@ -152,6 +165,10 @@ void MainWindow::setButtonHints(const QString& help, const QString& minimise,
     m_help->setToolTip(help);
     m_minimise->setToolTip(minimise);
     m_close->setToolTip(close);
+    // A screen reader says the hints as the buttons' names.
+    m_help->setAccessibleName(help);
+    m_minimise->setAccessibleName(minimise);
+    m_close->setAccessibleName(close);
 }
 
 void MainWindow::setBoardCaption(const QString& caption) {
@@ -167,11 +184,53 @@ void MainWindow::setLabels(const BoardLabels& labels) {
     m_round->setText(labels.round);
     m_roundEnglish->setText(labels.round);
     setTimeLabels(labels.time);
+    nameValues();
 }
 
 void MainWindow::setTimeLabels(const QString& time) {
     m_time->setText(time);
     m_timeEnglish->setText(time);
+    m_time->setAccessibleName(labelledValue(m_names.timeHeading, time));
+    m_timeEnglish->setAccessibleName(m_time->accessibleName());
+}
+
+void MainWindow::setAccessibleNames(const AccessibleNames& names) {
+    m_names = names;
+    setAccessibleName(names.mainWindow);
+    m_titleStrip->setAccessibleName(names.titleStrip);
+    m_menuEntries[0]->setAccessibleName(names.gameMenuStrip);
+    m_menuEntries[1]->setAccessibleName(names.helpMenuStrip);
+    m_menuEntries[2]->setAccessibleName(names.gameMenuStrip);
+    m_menuEntries[3]->setAccessibleName(names.helpMenuStrip);
+    m_boardPanel->setAccessibleName(names.boardPanel);
+    m_grid->setAccessibleName(names.grid);
+    m_status->setAccessibleDescription(names.status);
+    nameValues();
+}
+
+void MainWindow::nameValues() {
+    const std::pair<SkinLabel*, const QString*> values[] = {
+        {m_player, &m_names.playerHeading},   {m_playerEnglish, &m_names.playerHeading},
+        {m_package, &m_names.packageHeading}, {m_packageEnglish, &m_names.packageHeading},
+        {m_round, &m_names.roundHeading},     {m_roundEnglish, &m_names.roundHeading},
+        {m_time, &m_names.timeHeading},       {m_timeEnglish, &m_names.timeHeading},
+    };
+    for (const auto& [label, heading] : values) {
+        label->setAccessibleName(labelledValue(*heading, label->text()));
+    }
+}
+
+void MainWindow::announce(const QString& text) {
+    if (m_status->accessibleName() == text) {
+        announceNameChanged(m_status);  // said again
+    } else {
+        m_status->setAccessibleName(text);
+    }
+    emit statusAnnounced(text);
+}
+
+QWidget* MainWindow::statusLine() const {
+    return m_status;
 }
 
 BoardLabels MainWindow::labels() const {
@@ -221,7 +280,15 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         emit recordsRequested();
         return;
     }
-    QWidget::keyPressEvent(event);
+    event->ignore();
+    emit keyPressed(event);
+    if (!event->isAccepted()) {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+bool MainWindow::focusNextPrevChild(bool) {
+    return false;
 }
 
 void MainWindow::onTitlePressed(QMouseEvent* event) {

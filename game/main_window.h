@@ -3,8 +3,10 @@
 #include <QColor>
 #include <QImage>
 #include <QWidget>
+#include <array>
 
 #include "model/board_play.h"
+#include "model/texts.h"
 
 class QLabel;
 class QTimer;
@@ -52,6 +54,14 @@ public:
     QString solveNote() const;
     QWidget* solveNoteLine() const;
 
+    // What screen readers call the window and its controls; the board
+    // panel's values are read with their headings ("Gracz: Ala").
+    void setAccessibleNames(const AccessibleNames& names);
+    // Puts a text on the status line a screen reader announces, even when
+    // the words are the same as before.
+    void announce(const QString& text);
+    QWidget* statusLine() const;
+
     // Controls by their roles, for tests and for the end-to-end driver.
     QWidget* boardPanel() const;
     QWidget* gridImage() const;
@@ -70,13 +80,22 @@ signals:
     void backgroundPressed();
     void titleDragStarted();
     void titleDragged(QPoint delta);
+    // A text was put on the status line for screen readers to announce.
+    void statusAnnounced(const QString& text);
+    // Any key the window does not use itself (all but F1 and Alt+F4), Tab
+    // included; whoever uses it accepts it.
+    void keyPressed(QKeyEvent* event);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab are keys of the game here, not a move of the focus.
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    void nameValues();
+
     void onTitlePressed(QMouseEvent* event);
     void onTitleMoved(QMouseEvent* event);
 
@@ -109,6 +128,9 @@ private:
     SkinLabel* m_timeEnglish;
     QLabel* m_solveNote;
     QTimer* m_solveNoteTimer;
+    SkinLabel* m_status;
+    std::array<SkinLabel*, 4> m_menuEntries{};  // game and help, Polish then English
+    AccessibleNames m_names;
 };
 
 }  // namespace tavora

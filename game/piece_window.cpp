@@ -8,10 +8,12 @@
 
 #include "model/play_constants.h"
 #include "platform/window_place.h"
+#include "widgets/accessibility.h"
 
 namespace tavora {
 
 PieceWindow::PieceWindow(int number, QWidget* owner) : QWidget(owner), m_number(number) {
+    setAccessibleRole(this, QAccessible::Graphic);
     setUpFramelessWindow(this, QStringLiteral("Tavora piece %1").arg(number),
                          QSize(kPieceWindowSize, kPieceWindowSize),
                          Qt::Tool | Qt::WindowStaysOnTopHint);
@@ -66,7 +68,12 @@ void PieceWindow::keyPressEvent(QKeyEvent* event) {
         emit aidToggled();
         return;
     }
-    event->accept();  // a piece window has no keys of its own
+    emit keyPressed(event);
+    event->accept();  // no key goes further than a piece window
+}
+
+bool PieceWindow::focusNextPrevChild(bool) {
+    return false;
 }
 
 void PieceWindow::closeEvent(QCloseEvent* event) {

@@ -11,7 +11,8 @@ class WindowPlace;
 
 // The window of one piece: borderless, always on top, without a taskbar
 // entry, 320 x 320 and cut to the piece's cells. It reports the mouse in
-// screen coordinates; the rules of play decide what happens.
+// screen coordinates and the keys it gets; the rules of play decide what
+// happens. To screen readers it is a picture named after its piece.
 class PieceWindow : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +33,8 @@ signals:
     void dragged(int number, QPoint cursor);
     void released(int number);
     void aidToggled();
+    // Any other key, Tab included; whoever uses it accepts it.
+    void keyPressed(QKeyEvent* event);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +44,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab are keys of the game here, not a move of the focus.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     int m_number;

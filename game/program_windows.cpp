@@ -1,8 +1,10 @@
 #include "game/program_windows.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QScreen>
 #include <QUrl>
@@ -79,6 +81,7 @@ void ProgramWindows::wireMainWindow() {
         connect(window, &PieceWindow::released, this,
                 [&board](int piece) { board.pieceDrop(piece); });
         connect(window, &PieceWindow::aidToggled, this, [&board] { board.toggleAidMode(); });
+        connect(window, &PieceWindow::keyPressed, this, &ProgramWindows::pressKey);
     }
     connect(&m_boardWindows->clock(), &QTimer::timeout, this, [&board] { board.clockTick(); });
 
@@ -93,12 +96,7 @@ void ProgramWindows::wireMainWindow() {
     MainWindow* main = m_mainWindow.get();
     connect(main, &MainWindow::closeRequested, this, &ProgramWindows::quitGame);
     connect(main, &MainWindow::helpRequested, this, &ProgramWindows::openHelp);
-    connect(main, &MainWindow::recordsRequested, this, [this] {
-        if (!m_board->isPausing()) {
-            hideMenu();
-            openRecords();
-        }
-    });
+    connect(main, &MainWindow::recordsRequested, this, &ProgramWindows::requestRecords);
     connect(main, &MainWindow::minimiseRequested, main, &QWidget::showMinimized);
     connect(main, &MainWindow::minimisedChanged, this,
             [&board](bool minimised) { board.setMainWindowMinimised(minimised); });
@@ -118,6 +116,7 @@ void ProgramWindows::wireMainWindow() {
     });
     connect(main, &MainWindow::backgroundPressed, this, &ProgramWindows::hideMenu);
     connect(main, &MainWindow::titleDragStarted, this, &ProgramWindows::hideMenu);
+    connect(main, &MainWindow::keyPressed, this, &ProgramWindows::pressKey);
     connect(m_menu, &MenuWindow::entryChosen, this, &ProgramWindows::carryOutMenuEntry);
 }
 
@@ -186,6 +185,8 @@ bool ProgramWindows::start() {
         return false;
     }
     m_mainWindow->show();
+    // The keyboard is in the game from the start, with no click needed.
+    m_mainWindow->activateWindow();
     return true;
 }
 
@@ -254,6 +255,20 @@ void ProgramWindows::setLanguage(const QString& languageCode) {
 }
 
 void ProgramWindows::applyLanguage() {
+    // Screen readers hear every window in the language in force, Polish or
+    // English, like the messages.
+    const AccessibleNames names = accessibleNames(m_state.settings.languageCode);
+    m_mainWindow->setAccessibleNames(names);
+    m_menu->setAccessibleNames(names);
+    for (SkinDialog* dialog :
+         std::initializer_list<SkinDialog*>{m_newPlayer, m_continue, m_statistics, m_about,
+                                            m_congratulations, m_settings, m_records}) {
+        dialog->setAccessibleNames(names);
+    }
+    for (int n = 1; n <= kPieceCount; ++n) {
+        m_boardWindows->pieceStateChanged(n);
+    }
+
     const std::optional<Captions> captions = captionsFor(m_state.settings.languageCode);
     if (!captions) {
         return;  // an unknown code leaves the captions as they are
@@ -262,6 +277,7 @@ void ProgramWindows::applyLanguage() {
     m_mainWindow->setButtonHints(captions->helpHint, captions->minimiseHint, captions->closeHint);
     m_mainWindow->setEnglishPanelsVisible(captions->englishPanelsShown);
     m_mainWindow->setBoardCaption(captions->boardCaptionPrefix + m_state.game.currentBoardName);
+    m_menu->setAccessibleNames(names);  // the help entry is named after its caption
 }
 
 // ---- The game menu and the dialogs -------------------------------------------
@@ -274,6 +290,74 @@ void ProgramWindows::showMenu(int page) {
 
 void ProgramWindows::hideMenu() {
     m_menu->hideMenu();
+}
+
+void ProgramWindows::openMenuFromKeyboard() {
+    if (m_board->isPausing()) {
+        return;
+    }
+    showMenu(static_cast<int>(MenuPage::Game));
+    m_menu->highlightFirstEntry();
+}
+
+void ProgramWindows::pressKey(QKeyEvent* event) {
+    if (QApplication::activeModalWidget() != nullptr) {
+        return;  // a dialog has the keyboard
+    }
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (key == Qt::Key_F1) {
+        event->accept();
+        openHelp();
+        return;
+    }
+    if (key == Qt::Key_F10 && modifiers == Qt::NoModifier) {
+        event->accept();
+        openMenuFromKeyboard();
+        return;
+    }
+    if (key == Qt::Key_F3 && modifiers == Qt::NoModifier) {
+        event->accept();
+        requestRecords();
+        return;
+    }
+    if (m_menu->isVisible()) {
+        if (m_menu->handleKey(event)) {
+            event->accept();
+        }
+        return;
+    }
+
+    BoardPlay& board = *m_board;
+    const bool shift = modifiers == Qt::ShiftModifier;
+    if ((key == Qt::Key_Backtab || key == Qt::Key_Tab) && shift) {
+        board.pickPreviousPiece();
+    } else if (modifiers != Qt::NoModifier) {
+        return;
+    } else if (key == Qt::Key_Tab) {
+        board.pickNextPiece();
+    } else if (key == Qt::Key_Backtab) {
+        board.pickPreviousPiece();
+    } else if (key >= Qt::Key_1 && key <= Qt::Key_9) {
+        board.pickPiece(key - Qt::Key_0);
+    } else if (key == Qt::Key_0) {
+        board.pickPiece(10);
+    } else if (key == Qt::Key_Left) {
+        board.movePickedPiece(-1, 0);
+    } else if (key == Qt::Key_Right) {
+        board.movePickedPiece(1, 0);
+    } else if (key == Qt::Key_Up) {
+        board.movePickedPiece(0, -1);
+    } else if (key == Qt::Key_Down) {
+        board.movePickedPiece(0, 1);
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        board.dropPickedPiece();
+    } else if (key == Qt::Key_Escape) {
+        board.sendPickedPieceHome();
+    } else {
+        return;
+    }
+    event->accept();
 }
 
 void ProgramWindows::carryOutMenuEntry(MenuEntry entry) {
@@ -333,6 +417,9 @@ void ProgramWindows::runDialog(const std::function<int()>& open) {
     } else {
         m_board->showBoard();
     }
+    // The keyboard comes back to the game, not to wherever the window system
+    // put it when the dialog went.
+    m_mainWindow->activateWindow();
 }
 
 void ProgramWindows::openNewPlayer() {
@@ -360,6 +447,14 @@ void ProgramWindows::openStatistics(const QString& package) {
     runDialog([this, &package] { return m_statistics->run(m_state.statistics, package); });
 }
 
+void ProgramWindows::requestRecords() {
+    // Nothing opens during the pause after a solved board.
+    if (!m_board->isPausing()) {
+        hideMenu();
+        openRecords();
+    }
+}
+
 void ProgramWindows::openRecords() {
     runDialog([this] { return showRecords(m_state.game.currentPackageName); });
 }
@@ -384,6 +479,8 @@ void ProgramWindows::openSettings() {
 }
 
 void ProgramWindows::packageFinished(const FinishedPackage& result) {
+    m_mainWindow->announce(
+        announcementText(Announcement::PackageFinished, m_state.settings.languageCode));
     hideMenu();
     QCoreApplication::processEvents();
     m_congratulations->run(congratulationsText(m_state.settings.languageCode, result.playerName,
@@ -393,7 +490,11 @@ void ProgramWindows::packageFinished(const FinishedPackage& result) {
 }
 
 void ProgramWindows::boardRecorded(const SolveNote& note) {
-    m_mainWindow->showSolveNote(solveNoteText(note, m_state.settings.languageCode));
+    const QString& language = m_state.settings.languageCode;
+    const QString text = solveNoteText(note, language);
+    m_mainWindow->showSolveNote(text);
+    // After "Board solved.", the status line says the time.
+    m_mainWindow->announce(text);
 }
 
 }  // namespace tavora

@@ -8,6 +8,8 @@
 #include "model/game_controller.h"
 #include "model/program_state.h"
 
+class QKeyEvent;
+
 namespace tavora {
 
 class AboutWindow;
@@ -64,6 +66,13 @@ public:
     void hideMenu();
     // Carries out an entry of the game menu.
     void carryOutMenuEntry(MenuEntry entry);
+    // F10: the game menu on its first page, its first entry highlighted.
+    void openMenuFromKeyboard();
+    // A key that the main window or a piece window did not use itself: the
+    // menu's keys while the menu shows, else F10, F1 and the keys of play.
+    // Accepts the key when it is one of them. Nothing reacts while a modal
+    // window is open.
+    void pressKey(QKeyEvent* event);
     // Puts the captions of the language in force on the menu and the main
     // window; an unknown language code leaves them as they are.
     void applyLanguage();
@@ -108,6 +117,8 @@ private:
     // F3: the records of whoever plays, on the package in play, with the
     // game hidden behind them.
     void openRecords();
+    // F3 in the main window or a piece window.
+    void requestRecords();
     // The records window over whatever shows, on `package`.
     int showRecords(const QString& package);
 

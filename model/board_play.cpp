@@ -14,6 +14,14 @@ BoardPlay::BoardPlay(ProgramState& state, BoardView& view) : m_state(state), m_v
 void BoardPlay::piecePress(int n, QPoint cursor, bool aidChord) {
     PlayState& game = m_state.game;
     PieceInteraction& mouse = m_state.interaction;
+    // The mouse takes over from the keyboard; a piece moved from the
+    // keyboard is first let go, as picking another piece would.
+    if (m_picked != 0) {
+        if (m_picked != n && m_pickedMoved) {
+            dropPickedPiece();
+        }
+        endPick();
+    }
     if (game.inputEnabled && aidChord) {
         mouse.aidArmed = true;
     }
@@ -61,6 +69,8 @@ void BoardPlay::pieceDrop(int n) {
     piece.currentRow = mouse.snapCell.row;
     piece.placed = piece.currentColumn == piece.targetColumn && piece.currentRow == piece.targetRow;
 
+    m_view.pieceStateChanged(n);
+
     const uint64_t board = m_boardGeneration;
     if (mouse.snapCell != GridPoint{}) {
         m_view.movePiece(n, cellPosition(mouse.snapCell, main));
@@ -76,6 +86,7 @@ void BoardPlay::pieceDrop(int n) {
     }
     if (allPiecesPlaced(game.pieces)) {
         m_completedGeneration = board;
+        m_view.announce(Announcement::BoardSolved);
         if (m_listener != nullptr) {
             m_listener->boardCompleted();
         }
@@ -84,6 +95,112 @@ void BoardPlay::pieceDrop(int n) {
 
 void BoardPlay::toggleAidMode() {
     m_state.interaction.aidMode = !m_state.interaction.aidMode;
+}
+
+// ---- Keyboard play -----------------------------------------------------------
+
+bool BoardPlay::keysAct() const {
+    const PlayState& game = m_state.game;
+    return game.gameMode != GameMode::None && game.inputEnabled && !m_pausing && !m_boardHidden &&
+           !m_minimised;
+}
+
+void BoardPlay::pickNextPiece() {
+    pickBy(1);
+}
+
+void BoardPlay::pickPreviousPiece() {
+    pickBy(-1);
+}
+
+void BoardPlay::pickBy(int step) {
+    // From the piece picked, or from just outside the numbers when none is.
+    int n = m_picked != 0 ? m_picked : (step > 0 ? 0 : kPieceCount + 1);
+    for (int tried = 0; tried < kPieceCount; ++tried) {
+        n += step;
+        if (n > kPieceCount) {
+            n = 1;
+        } else if (n < 1) {
+            n = kPieceCount;
+        }
+        if (m_state.game.piece(n).used) {
+            pickPiece(n);
+            return;
+        }
+    }
+}
+
+void BoardPlay::pickPiece(int n) {
+    if (!keysAct() || n < 1 || n > kPieceCount || !m_state.game.piece(n).used || n == m_picked) {
+        return;
+    }
+    if (m_picked != 0 && m_pickedMoved) {
+        dropPickedPiece();
+        if (!keysAct()) {
+            return;  // that drop solved the board
+        }
+    }
+    endPick();
+    m_picked = n;
+    m_pickedMoved = false;
+    m_view.setPieceOutlined(n, true);
+    m_view.pieceStateChanged(n);
+}
+
+void BoardPlay::movePickedPiece(int columns, int rows) {
+    if (!keysAct() || m_picked == 0) {
+        return;
+    }
+    const int n = m_picked;
+    PieceRecord& piece = m_state.game.piece(n);
+    const QPoint from = m_view.piecePosition(n);
+    const QPoint to = keyStepTarget(from, columns, rows, m_view.mainPosition());
+    if (to == from || !isStepInside(from, to, m_view.mainPosition(), piece)) {
+        return;
+    }
+    m_view.movePiece(n, to);
+    if (!m_pickedMoved) {
+        // Lifted off its cell until it is dropped again.
+        m_pickedMoved = true;
+        piece.currentColumn = -1;
+        piece.currentRow = -1;
+        piece.placed = false;
+        m_view.pieceStateChanged(n);
+    }
+}
+
+void BoardPlay::dropPickedPiece() {
+    if (!keysAct() || m_picked == 0) {
+        return;
+    }
+    const int n = m_picked;
+    endPick();
+    pieceDrop(n);
+}
+
+void BoardPlay::sendPickedPieceHome() {
+    if (!keysAct() || m_picked == 0) {
+        return;
+    }
+    const int n = m_picked;
+    placePieceHome(n);
+    PieceRecord& piece = m_state.game.piece(n);
+    piece.currentColumn = -1;
+    piece.currentRow = -1;
+    piece.placed = false;
+    m_pickedMoved = false;
+    m_view.pieceStateChanged(n);
+}
+
+void BoardPlay::endPick() {
+    if (m_picked == 0) {
+        return;
+    }
+    const int n = m_picked;
+    m_picked = 0;
+    m_pickedMoved = false;
+    m_view.setPieceOutlined(n, false);
+    m_view.pieceStateChanged(n);
 }
 
 void BoardPlay::followMainWindow(QPoint delta) {
@@ -111,6 +228,7 @@ void BoardPlay::showPieces() {
     for (int n = 1; n <= kPieceCount; ++n) {
         if (m_state.game.piece(n).used) {
             m_view.arrangePiece(n, pieceHome(n, main));
+            m_view.pieceStateChanged(n);
         }
     }
     m_state.interaction.arrangingPieces = false;
@@ -166,6 +284,7 @@ void BoardPlay::startBoard(int index) {
     }
     game.inputEnabled = true;
     m_view.setBoardPanelVisible(true);
+    m_view.announce(Announcement::BoardStarted);
 }
 
 void BoardPlay::startRandomBoard(int index) {
@@ -184,6 +303,7 @@ void BoardPlay::startRandomBoard(int index) {
 
     game.inputEnabled = true;
     m_view.setBoardPanelVisible(true);
+    m_view.announce(Announcement::BoardStarted);
 }
 
 BoardLabels BoardPlay::layBoard(int index) {
@@ -193,6 +313,7 @@ BoardLabels BoardPlay::layBoard(int index) {
     m_pausing = false;
     m_afterRestore = nullptr;
     m_boardHidden = false;
+    endPick();
     const BoardRecord& board = game.packageInPlay.boards[static_cast<size_t>(index)];
     game.gridCells = board.cells;
     game.currentBoardName = board.name;
@@ -212,11 +333,13 @@ void BoardPlay::clockTick() {
 }
 
 void BoardPlay::freeze() {
+    endPick();
     m_state.game.inputEnabled = false;
     m_view.setClockRunning(false);
 }
 
 void BoardPlay::closeBoard() {
+    endPick();
     hidePieces();
     m_view.setBoardPanelVisible(false);
 }
@@ -239,6 +362,7 @@ void BoardPlay::afterPause(std::function<void()> action) {
 
 void BoardPlay::hideBoard() {
     if (m_state.game.gameMode != GameMode::None) {
+        endPick();
         m_boardHidden = true;
         hidePieces();
         m_view.setBoardPanelVisible(false);

@@ -7,6 +7,7 @@
 
 #include "model/program_state.h"
 #include "model/sound.h"
+#include "model/texts.h"
 
 namespace tavora {
 
@@ -39,6 +40,12 @@ public:
     virtual void setPieceVisible(int n, bool visible) = 0;
     virtual bool isPieceVisible(int n) const = 0;
     virtual void redrawPiece(int n) = 0;
+    // Marks piece n as picked from the keyboard (an outline inside its
+    // window, and the window on top of the others) or takes the mark away.
+    virtual void setPieceOutlined(int n, bool outlined) = 0;
+    // Piece n may lie elsewhere, be placed or no more, picked or no more:
+    // whatever describes it (to a screen reader) is brought up to date.
+    virtual void pieceStateChanged(int n) = 0;
     // Lets queued paint and input events run, so a moved window is drawn in
     // place before the sound. Input handled meanwhile may call back into
     // the board.
@@ -49,6 +56,9 @@ public:
     virtual void setBoardLabels(const BoardLabels& labels) = 0;
     virtual void setTimeLabels(const QString& time) = 0;
     virtual void setBoardPanelVisible(bool visible) = 0;
+    // Says what just happened in play (a board started or solved), for a
+    // screen reader to announce.
+    virtual void announce(Announcement announcement) = 0;
 
     virtual void setClockRunning(bool running) = 0;
     // Runs the action once after the delay, from the event loop.
@@ -82,6 +92,37 @@ public:
     void pieceDrop(int n);
     // Ctrl+Alt+J in a piece window.
     void toggleAidMode();
+
+    // ---- Keyboard play ----------------------------------------------------
+    //
+    // One piece at a time is picked from the keyboard and marked by an
+    // outline; it moves a cell at a time and is dropped exactly as a mouse
+    // release drops it. Keys do nothing while no board waits to be solved
+    // (no game, a solved board, the pause after it) or while the board is
+    // hidden behind a dialog. Picking another piece (with a key or by
+    // pressing the mouse on one) first drops the one that was moved; a
+    // moved piece counts as lifted off the grid until it is dropped, so
+    // leaving the board meanwhile never leaves it counted where it was.
+
+    // The piece picked, 0 with none.
+    int pickedPiece() const { return m_picked; }
+    // Whether the keys act now.
+    bool keysAct() const;
+    // The next or previous piece of the board by number, cycling; with none
+    // picked the first or the last.
+    void pickNextPiece();
+    void pickPreviousPiece();
+    // Piece n, when the board has it.
+    void pickPiece(int n);
+    // One cell in the direction given (each -1, 0 or 1), on the lattice of
+    // the grid's cells (keyStepTarget), unless the step would leave the main
+    // window (isStepInside).
+    void movePickedPiece(int columns, int rows);
+    // Dropped where it stands, as a mouse release there: kept inside, snapped,
+    // the landing sound, placed, and the board solved by the last piece.
+    void dropPickedPiece();
+    // Back to its start place, off the grid; it stays picked.
+    void sendPickedPieceHome();
     // The main window was dragged by delta; the pieces keep their places on
     // the grid.
     void followMainWindow(QPoint delta);
@@ -119,6 +160,9 @@ public:
 
 private:
     void placePieceHome(int n);
+    void pickBy(int step);
+    // Takes the mark away without dropping anything.
+    void endPick();
     // Lays a board of the package in play on the grid with its pieces at
     // home; answers its labels with the board caption filled in.
     BoardLabels layBoard(int index);
@@ -130,8 +174,10 @@ private:
     bool m_minimised = false;
     bool m_boardHidden = false;            // behind a dialog
     std::function<void()> m_afterRestore;  // the pause ended while minimised
-    uint64_t m_boardGeneration = 0;        // bumped at every board start
-    uint64_t m_completedGeneration = 0;    // the board last completed
+    int m_picked = 0;
+    bool m_pickedMoved = false;          // since it was picked or dropped
+    uint64_t m_boardGeneration = 0;      // bumped at every board start
+    uint64_t m_completedGeneration = 0;  // the board last completed
 };
 
 }  // namespace tavora

@@ -44,6 +44,47 @@ bool isPieceInside(QPoint piece, QPoint main, const PieceRecord& record) {
            piece.y() < main.y() + kMainHeight - kCellPixels * record.height - kCellPixels;
 }
 
+namespace {
+
+// How far v lies outside the open interval (low, high); 0 inside it.
+int distanceOutside(int v, int low, int high) {
+    if (v <= low) {
+        return low - v + 1;
+    }
+    return v >= high ? v - high + 1 : 0;
+}
+
+// The lattice line at or around v: the one a drop would snap v to (16
+// pixels before it up to 15 past it).
+int onLattice(int v, int origin) {
+    const int offset = v - origin + kSnapTolerance;
+    const int cells = offset >= 0 ? offset / kCellPixels : (offset - kCellPixels + 1) / kCellPixels;
+    return origin + cells * kCellPixels;
+}
+
+bool stepKeepsInside(int from, int to, int low, int high) {
+    if (from == to) {
+        return true;  // not the axis the step moves along
+    }
+    const int after = distanceOutside(to, low, high);
+    return after == 0 || after < distanceOutside(from, low, high);
+}
+
+}  // namespace
+
+QPoint keyStepTarget(QPoint from, int columns, int rows, QPoint main) {
+    const QPoint stepped = from + QPoint(columns, rows) * kCellPixels;
+    return QPoint(onLattice(stepped.x(), main.x() + kFirstCellLeft),
+                  onLattice(stepped.y(), main.y() + kFirstCellTop));
+}
+
+bool isStepInside(QPoint from, QPoint to, QPoint main, const PieceRecord& record) {
+    const int right = main.x() + kMainWidth - kCellPixels * record.width - kCellPixels;
+    const int bottom = main.y() + kMainHeight - kCellPixels * record.height - kCellPixels;
+    return stepKeepsInside(from.x(), to.x(), main.x(), right) &&
+           stepKeepsInside(from.y(), to.y(), main.y(), bottom);
+}
+
 GridPoint snapCellAt(QPoint piece, QPoint main) {
     const int dx = piece.x() - main.x() - kGridImageLeft;
     const int dy = piece.y() - main.y() - kGridImageTop;

@@ -317,3 +317,139 @@ QString renamedPlayerMessage(const QString& typed, const QString& stored,
 }
 
 }  // namespace tavora
+
+namespace tavora {
+
+QString announcementText(Announcement announcement, const QString& languageCode,
+                         const QString& boardName) {
+    const bool polish = isPolish(languageCode);
+    switch (announcement) {
+        case Announcement::BoardStarted:
+            return (polish ? QStringLiteral("Nowa plansza: ") : QStringLiteral("New board: ")) +
+                   boardName;
+        case Announcement::BoardSolved:
+            return polish ? QStringLiteral("Plansza rozwiązana.") : QStringLiteral("Board solved.");
+        case Announcement::PackageFinished:
+            return polish ? QStringLiteral("Zestaw ukończony.")
+                          : QStringLiteral("Package finished.");
+    }
+    return {};
+}
+
+AccessibleNames accessibleNames(const QString& languageCode) {
+    AccessibleNames names;
+    names.mainWindow = QStringLiteral("Tavora");
+    if (isPolish(languageCode)) {
+        names.titleStrip = QStringLiteral("Pasek tytułu");
+        names.gameMenuStrip = QStringLiteral("Gra");
+        names.helpMenuStrip = QStringLiteral("Pomoc");
+        names.boardPanel = QStringLiteral("Rozgrywka");
+        names.grid = QStringLiteral("Siatka planszy");
+        names.playerHeading = QStringLiteral("Gracz");
+        names.packageHeading = QStringLiteral("Zestaw");
+        names.roundHeading = QStringLiteral("Runda");
+        names.timeHeading = QStringLiteral("Czas");
+        names.status = QStringLiteral("Stan gry");
+        names.menu = QStringLiteral("Menu gry");
+        names.gamePage = QStringLiteral("Gra");
+        names.helpPage = QStringLiteral("Pomoc");
+        names.newPlayer = QStringLiteral("Nowy gracz");
+        names.playerName = QStringLiteral("Imię gracza");
+        names.packages = QStringLiteral("Zestawy");
+        names.continuation = QStringLiteral("Kontynuacja");
+        names.players = QStringLiteral("Gracze");
+        names.statistics = QStringLiteral("Statystyka");
+        names.packageBox = QStringLiteral("Zestaw");
+        names.dropDown = QStringLiteral("Rozwiń listę zestawów");
+        names.results = QStringLiteral("Wyniki");
+        names.records = QStringLiteral("Rekordy");
+        names.recordsOwner = QStringLiteral("Gracz");
+        names.recordsPackage = QStringLiteral("Zestaw");
+        names.recordsTable = QStringLiteral("Czasy plansz");
+        names.recordsChart = QStringLiteral("Wykres czasów");
+        names.settings = QStringLiteral("Ustawienia");
+        names.skins = QStringLiteral("Skórki");
+        names.previousSkins = QStringLiteral("Poprzednie skórki");
+        names.nextSkins = QStringLiteral("Następne skórki");
+        names.pieceSets = QStringLiteral("Klocki");
+        names.about = QStringLiteral("O programie");
+        names.congratulations = QStringLiteral("Gratulacje");
+        names.confirm = QStringLiteral("Wprowadź");
+        names.cancel = QStringLiteral("Anuluj");
+        names.close = QStringLiteral("Zamknij");
+        names.scrollBar = QStringLiteral("Przewijanie");
+        names.warning = QStringLiteral("Uwaga");
+        names.yes = QStringLiteral("Tak");
+        names.no = QStringLiteral("Nie");
+        names.information = QStringLiteral("Informacja");
+        names.question = QStringLiteral("Pytanie");
+    } else {
+        names.titleStrip = QStringLiteral("Title bar");
+        names.gameMenuStrip = QStringLiteral("Game");
+        names.helpMenuStrip = QStringLiteral("Help");
+        names.boardPanel = QStringLiteral("Play area");
+        names.grid = QStringLiteral("Board grid");
+        names.playerHeading = QStringLiteral("Player");
+        names.packageHeading = QStringLiteral("Package");
+        names.roundHeading = QStringLiteral("Board");
+        names.timeHeading = QStringLiteral("Time");
+        names.status = QStringLiteral("Game status");
+        names.menu = QStringLiteral("Game menu");
+        names.gamePage = QStringLiteral("Game");
+        names.helpPage = QStringLiteral("Help");
+        names.newPlayer = QStringLiteral("New player");
+        names.playerName = QStringLiteral("Player's name");
+        names.packages = QStringLiteral("Packages");
+        names.continuation = QStringLiteral("Continuation");
+        names.players = QStringLiteral("Players");
+        names.statistics = QStringLiteral("Statistics");
+        names.packageBox = QStringLiteral("Package");
+        names.dropDown = QStringLiteral("Open the package list");
+        names.results = QStringLiteral("Results");
+        names.records = QStringLiteral("Records");
+        names.recordsOwner = QStringLiteral("Player");
+        names.recordsPackage = QStringLiteral("Package");
+        names.recordsTable = QStringLiteral("Times by board");
+        names.recordsChart = QStringLiteral("Chart of the times");
+        names.settings = QStringLiteral("Properties");
+        names.skins = QStringLiteral("Skins");
+        names.previousSkins = QStringLiteral("Previous skins");
+        names.nextSkins = QStringLiteral("Next skins");
+        names.pieceSets = QStringLiteral("Puzzles");
+        names.about = QStringLiteral("About");
+        names.congratulations = QStringLiteral("Congratulations");
+        names.confirm = QStringLiteral("Ok");
+        names.cancel = QStringLiteral("Cancel");
+        names.close = QStringLiteral("Close");
+        names.scrollBar = QStringLiteral("Scroll bar");
+        names.warning = QStringLiteral("Warning");
+        names.yes = QStringLiteral("Ok");
+        names.no = QStringLiteral("No");
+        names.information = QStringLiteral("Information");
+        names.question = QStringLiteral("Question");
+    }
+    return names;
+}
+
+QString pieceAccessibleName(int piece, bool placed, const QString& languageCode) {
+    if (isPolish(languageCode)) {
+        return QStringLiteral("Klocek %1, %2")
+            .arg(piece)
+            .arg(placed ? QStringLiteral("na swoim miejscu")
+                        : QStringLiteral("poza swoim miejscem"));
+    }
+    return QStringLiteral("Piece %1, %2")
+        .arg(piece)
+        .arg(placed ? QStringLiteral("in its place") : QStringLiteral("not in its place"));
+}
+
+QString pickedPieceDescription(const QString& languageCode) {
+    return isPolish(languageCode) ? QStringLiteral("Wybrany klawiaturą")
+                                  : QStringLiteral("Picked with the keyboard");
+}
+
+QString labelledValue(const QString& heading, const QString& value) {
+    return heading + QStringLiteral(": ") + value;
+}
+
+}  // namespace tavora

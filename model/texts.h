@@ -145,6 +145,81 @@ std::optional<Captions> captionsFor(const QString& languageCode);
 // shown, no board caption.
 Captions initialCaptions();
 
+// ---- Screen readers ---------------------------------------------------------
+//
+// In Polish for exactly "pl" and in English otherwise, like the messages.
+
+// What play says aloud when it happens.
+enum class Announcement { BoardStarted, BoardSolved, PackageFinished };
+// A new board names the board; the others say what became of it.
+QString announcementText(Announcement announcement, const QString& languageCode,
+                         const QString& boardName = {});
+
+// The names a screen reader reads for the windows and their controls, where
+// no caption of the program names them already (the words of most windows
+// are painted into their pictures).
+struct AccessibleNames {
+    // The main window.
+    QString mainWindow;
+    QString titleStrip;
+    QString gameMenuStrip;
+    QString helpMenuStrip;
+    QString boardPanel;
+    QString grid;
+    // The headings the board panel's pictures carry over its values.
+    QString playerHeading;
+    QString packageHeading;
+    QString roundHeading;
+    QString timeHeading;
+    QString status;
+    // The game menu and its pages.
+    QString menu;
+    QString gamePage;
+    QString helpPage;
+    // The dialogs.
+    QString newPlayer;
+    QString playerName;
+    QString packages;
+    QString continuation;
+    QString players;
+    QString statistics;
+    QString packageBox;
+    QString dropDown;
+    QString results;
+    // The records window, and the statistics window's button that opens it.
+    QString records;
+    QString recordsOwner;
+    QString recordsPackage;
+    QString recordsTable;
+    QString recordsChart;
+    QString settings;
+    QString skins;
+    QString previousSkins;
+    QString nextSkins;
+    QString pieceSets;
+    QString about;
+    QString congratulations;
+    QString confirm;
+    QString cancel;
+    QString close;
+    QString scrollBar;
+    // The warning dialog: its title, its four buttons and three icons.
+    QString warning;
+    QString yes;
+    QString no;
+    QString information;
+    QString question;
+    bool operator==(const AccessibleNames&) const = default;
+};
+AccessibleNames accessibleNames(const QString& languageCode);
+
+// A piece window: which piece, and whether it lies in its place.
+QString pieceAccessibleName(int piece, bool placed, const QString& languageCode);
+// Said of the piece picked from the keyboard.
+QString pickedPieceDescription(const QString& languageCode);
+// A value of the board panel read with its heading: "Gracz: Ala".
+QString labelledValue(const QString& heading, const QString& value);
+
 // The language entries of the help page read the same in both languages.
 inline constexpr auto kPolishEntryCaption = "polski";
 inline constexpr auto kEnglishEntryCaption = "english";

@@ -9,13 +9,19 @@ namespace tavora {
 
 AboutWindow::AboutWindow(DialogContext& context, QWidget* parent)
     : SkinDialog(context, QStringLiteral("Tavora about"), kAboutSize, SkinSlot::About, parent) {
-    setFocusPolicy(Qt::StrongFocus);
+    // Keys reach the window itself, but Tab goes round its controls only.
+    setFocusPolicy(Qt::ClickFocus);
     m_close = addButtonArea(kAboutClose, [this] { closeAbout(); });
 }
 
 int AboutWindow::run() {
     placeBesideMain(kAboutOffset);
     return exec();
+}
+
+void AboutWindow::setAccessibleNames(const AccessibleNames& names) {
+    setAccessibleName(names.about);
+    m_close->setAccessibleName(names.close);
 }
 
 void AboutWindow::closeAbout() {

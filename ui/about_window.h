@@ -17,6 +17,8 @@ public:
 
     QWidget* closeArea() const { return m_close; }
 
+    void setAccessibleNames(const AccessibleNames& names) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;

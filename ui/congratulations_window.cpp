@@ -10,7 +10,8 @@ namespace tavora {
 CongratulationsWindow::CongratulationsWindow(DialogContext& context, QWidget* parent)
     : SkinDialog(context, QStringLiteral("Tavora congratulations"), kCongratulationsSize,
                  SkinSlot::Congratulations, parent) {
-    setFocusPolicy(Qt::StrongFocus);
+    // Keys reach the window itself, but Tab goes round its controls only.
+    setFocusPolicy(Qt::ClickFocus);
     m_text = new SkinLabel(this, kCongratulationsText);
     m_text->setTextColour(palette().color(QPalette::WindowText));
     m_close = addButtonArea(kCongratulationsClose, [this] { closeCongratulations(); });
@@ -29,7 +30,13 @@ int CongratulationsWindow::run(const QString& summary) {
     QString text = summary;
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     m_text->setText(text);
+    m_text->setAccessibleName(text);
     return exec();
+}
+
+void CongratulationsWindow::setAccessibleNames(const AccessibleNames& names) {
+    setAccessibleName(names.congratulations);
+    m_close->setAccessibleName(names.close);
 }
 
 void CongratulationsWindow::closeCongratulations() {

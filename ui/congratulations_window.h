@@ -25,6 +25,8 @@ public:
     QWidget* closeArea() const { return m_close; }
     QWidget* textLabel() const;
 
+    void setAccessibleNames(const AccessibleNames& names) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;

@@ -4,6 +4,7 @@
 
 #include "ui/window_layout.h"
 #include "widgets/list_panel.h"
+#include "widgets/scroll_bar.h"
 #include "widgets/skin_label.h"
 
 namespace tavora {
@@ -11,12 +12,23 @@ namespace tavora {
 ContinueWindow::ContinueWindow(DialogContext& context, QWidget* parent)
     : SkinDialog(context, QStringLiteral("Tavora continue"), kContinueSize, SkinSlot::Continue,
                  parent) {
-    setFocusPolicy(Qt::StrongFocus);
+    // Keys reach the window itself, but Tab goes round its controls only.
+    setFocusPolicy(Qt::ClickFocus);
     m_players = new ListPanel(this, textListLayout(kContinueListClip, kContinueListBar));
     skinScrollBar(*m_players);
     connect(m_players, &ListPanel::surfaceDoubleClicked, this, &ContinueWindow::confirm);
     m_confirm = addButtonArea(kContinueConfirm, [this] { confirm(); });
     m_cancel = addButtonArea(kContinueCancel, [this] { cancel(); });
+    setTabOrder(m_players->surface(), m_cancel);
+    setTabOrder(m_cancel, m_confirm);
+}
+
+void ContinueWindow::setAccessibleNames(const AccessibleNames& names) {
+    setAccessibleName(names.continuation);
+    m_players->setAccessibleName(names.players);
+    m_players->scrollBar()->setAccessibleName(names.scrollBar);
+    m_confirm->setAccessibleName(names.confirm);
+    m_cancel->setAccessibleName(names.cancel);
 }
 
 int ContinueWindow::run(const QStringList& playerNames) {

@@ -11,7 +11,8 @@ class ListPanel;
 // or leaves it open for another choice when the player cannot go on.
 //
 // Keys: Enter confirms, Escape cancels, Up and Down move the selection,
-// Alt+F4 does nothing. A double click anywhere on the list confirms.
+// Alt+F4 does nothing. A double click anywhere on the list confirms. Tab
+// goes from the list to Cancel and Ok.
 class ContinueWindow : public SkinDialog {
     Q_OBJECT
 public:
@@ -26,6 +27,7 @@ public:
 
     void confirm();
     void cancel();
+    void setAccessibleNames(const AccessibleNames& names) override;
 
     // The controls by their roles, for tests.
     ListPanel& playerList() const { return *m_players; }

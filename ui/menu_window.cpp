@@ -1,10 +1,13 @@
 #include "ui/menu_window.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "look/appearance.h"
 #include "platform/window_place.h"
 #include "ui/window_layout.h"
+#include "widgets/accessibility.h"
 #include "widgets/image_view.h"
 #include "widgets/skin_label.h"
 
@@ -23,12 +26,14 @@ constexpr MenuEntry kGameEntries[] = {MenuEntry::NewPlayer,   MenuEntry::Continu
                                       MenuEntry::RandomBoard, MenuEntry::Statistics,
                                       MenuEntry::Settings,    MenuEntry::Close};
 constexpr MenuEntry kHelpEntries[] = {MenuEntry::Help, MenuEntry::HomePage, MenuEntry::About};
+constexpr MenuEntry kLanguageEntries[] = {MenuEntry::Polish, MenuEntry::English};
 
 }  // namespace
 
 MenuWindow::MenuWindow(const Appearance& appearance, std::function<QString()> languageCode,
                        QWidget* parent)
     : QWidget(parent), m_appearance(appearance), m_languageCode(std::move(languageCode)) {
+    setAccessibleRole(this, QAccessible::PopupMenu);
     setUpFramelessWindow(this, QStringLiteral("Tavora menu"), kGameMenuSize,
                          Qt::Tool | Qt::WindowStaysOnTopHint);
     setFont(captionFont());
@@ -40,6 +45,7 @@ MenuWindow::MenuWindow(const Appearance& appearance, std::function<QString()> la
     // the mouse.
     auto makePage = [this](ImageView*& background) {
         auto* page = new QWidget(this);
+        setAccessibleRole(page, QAccessible::Pane);
         page->setGeometry(QRect(QPoint(0, 0), kMenuPageSize));
         background = new ImageView(page, QRect(QPoint(0, 0), kMenuPageSize));
         background->setMouseTracking(true);
@@ -82,6 +88,7 @@ MenuWindow::~MenuWindow() = default;
 
 SkinLabel* MenuWindow::addEntry(QWidget* page, QRect geometry, MenuEntry entry) {
     auto* label = new SkinLabel(page, geometry, true);
+    setAccessibleRole(label, QAccessible::MenuItem);
     label->setTextColour(kMenuNormalColour);
     m_entries[static_cast<size_t>(entry) - 1] = label;
     connect(label, &SkinLabel::moved, this, [this, entry] { onMove(entry); });
@@ -91,6 +98,7 @@ SkinLabel* MenuWindow::addEntry(QWidget* page, QRect geometry, MenuEntry entry) 
 
 void MenuWindow::addSeparator(QWidget* page, QRect geometry) {
     auto* separator = new SkinLabel(page, geometry);
+    setAccessibleRole(separator, QAccessible::Separator);
     separator->setText(QString::fromLatin1(kMenuSeparatorCaption));
     separator->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -120,8 +128,18 @@ void MenuWindow::setCaptions(const Captions& captions) {
     m_languageLabel->setText(captions.languageLabel);
 }
 
+void MenuWindow::setAccessibleNames(const AccessibleNames& names) {
+    setAccessibleName(names.menu);
+    m_gamePage->setAccessibleName(names.gamePage);
+    m_helpPage->setAccessibleName(names.helpPage);
+    // The help entry is read without the blanks that push its key aside.
+    entry(MenuEntry::Help)->setAccessibleName(entry(MenuEntry::Help)->text().simplified());
+}
+
 void MenuWindow::showMenu(MenuPage page, QPoint mainPlace) {
     m_page = page;
+    m_mainPlace = mainPlace;
+    highlight(std::nullopt);
     if (page == MenuPage::Game) {
         m_place->moveTo(mainPlace + kGameMenuOffset);
         setFixedSize(kGameMenuSize);
@@ -145,6 +163,81 @@ void MenuWindow::hideMenu() {
     if (isVisible()) {
         hide();
     }
+    highlight(std::nullopt);
+}
+
+std::vector<MenuEntry> MenuWindow::pageEntries() const {
+    if (m_page == MenuPage::Game) {
+        return {std::begin(kGameEntries), std::end(kGameEntries)};
+    }
+    std::vector<MenuEntry> entries(std::begin(kHelpEntries), std::end(kHelpEntries));
+    entries.insert(entries.end(), std::begin(kLanguageEntries), std::end(kLanguageEntries));
+    return entries;
+}
+
+void MenuWindow::highlight(std::optional<MenuEntry> chosen) {
+    if (m_highlighted) {
+        entry(*m_highlighted)->setHighlighted(false);
+    }
+    m_highlighted = chosen;
+    if (m_highlighted) {
+        SkinLabel* label = entry(*m_highlighted);
+        label->setHighlighted(true);
+        QAccessibleEvent focus(label, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void MenuWindow::highlightFirstEntry() {
+    highlight(pageEntries().front());
+}
+
+bool MenuWindow::handleKey(const QKeyEvent* event) {
+    if (!isVisible() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return false;
+    }
+    const std::vector<MenuEntry> entries = pageEntries();
+    const auto count = static_cast<int>(entries.size());
+    int at = -1;
+    for (int i = 0; i < count; ++i) {
+        if (m_highlighted == entries[static_cast<size_t>(i)]) {
+            at = i;
+        }
+    }
+    switch (event->key()) {
+        case Qt::Key_Down:
+            highlight(entries[static_cast<size_t>((at + 1) % count)]);
+            return true;
+        case Qt::Key_Up:
+            highlight(entries[static_cast<size_t>(at < 0 ? count - 1 : (at + count - 1) % count)]);
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            // Two pages: either way leads to the other one.
+            showMenu(m_page == MenuPage::Game ? MenuPage::Help : MenuPage::Game, m_mainPlace);
+            highlightFirstEntry();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (m_highlighted) {
+                choose(*m_highlighted);
+            }
+            return true;
+        case Qt::Key_Escape:
+            hideMenu();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void MenuWindow::keyPressEvent(QKeyEvent* event) {
+    if (handleKey(event)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MenuWindow::choose(MenuEntry entry) {

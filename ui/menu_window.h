@@ -5,8 +5,12 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "model/texts.h"
+
+class QKeyEvent;
 
 namespace tavora {
 
@@ -38,7 +42,12 @@ inline constexpr int kMenuEntryCount = 11;
 // over skin pictures. An entry turns grey under the mouse; on the help page
 // the entry of the language in use stays light grey. Choosing an entry
 // closes the menu and reports it; a click on a page's background only
-// closes it. The menu has no keys.
+// closes it.
+//
+// Keys (handleKey): Up and Down move a dotted highlight between the entries
+// of the page, cycling; Left and Right switch pages, highlighting the first
+// entry; Enter or Space choose the highlighted entry; Escape closes the
+// menu. To screen readers it is a popup menu of menu items.
 class MenuWindow : public QWidget {
     Q_OBJECT
 public:
@@ -55,6 +64,16 @@ public:
     MenuPage page() const { return m_page; }
 
     void setCaptions(const Captions& captions);
+    void setAccessibleNames(const AccessibleNames& names);
+
+    // The menu's keys, whichever window has the keyboard; true when the key
+    // was one of them.
+    bool handleKey(const QKeyEvent* event);
+    // Highlights the first entry of the page shown (the menu opened from the
+    // keyboard).
+    void highlightFirstEntry();
+    // The entry highlighted, if any.
+    std::optional<MenuEntry> highlightedEntry() const { return m_highlighted; }
 
     WindowPlace& place() { return *m_place; }
     // The controls by their roles, for tests.
@@ -80,7 +99,14 @@ private:
     // the mouse is over it.
     void colourLanguageEntries(SkinLabel* over);
     void showPictures();
+    // The entries of the page shown, top to bottom.
+    std::vector<MenuEntry> pageEntries() const;
+    void highlight(std::optional<MenuEntry> entry);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
     const Appearance& m_appearance;
     std::function<QString()> m_languageCode;
     WindowPlace* m_place;
@@ -91,6 +117,8 @@ private:
     ImageView* m_helpBackground;
     std::array<SkinLabel*, kMenuEntryCount> m_entries{};
     SkinLabel* m_languageLabel;
+    QPoint m_mainPlace;
+    std::optional<MenuEntry> m_highlighted;
 };
 
 }  // namespace tavora

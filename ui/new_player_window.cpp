@@ -5,6 +5,7 @@
 
 #include "ui/window_layout.h"
 #include "widgets/list_panel.h"
+#include "widgets/scroll_bar.h"
 #include "widgets/skin_label.h"
 
 namespace tavora {
@@ -26,7 +27,19 @@ NewPlayerWindow::NewPlayerWindow(DialogContext& context, QWidget* parent)
     skinScrollBar(*m_packages);
     m_confirm = addButtonArea(kNewPlayerConfirm, [this] { confirm(); });
     m_cancel = addButtonArea(kNewPlayerCancel, [this] { cancel(); });
+    setTabOrder(m_name, m_packages->surface());
+    setTabOrder(m_packages->surface(), m_cancel);
+    setTabOrder(m_cancel, m_confirm);
     m_name->setFocus();
+}
+
+void NewPlayerWindow::setAccessibleNames(const AccessibleNames& names) {
+    setAccessibleName(names.newPlayer);
+    m_name->setAccessibleName(names.playerName);
+    m_packages->setAccessibleName(names.packages);
+    m_packages->scrollBar()->setAccessibleName(names.scrollBar);
+    m_confirm->setAccessibleName(names.confirm);
+    m_cancel->setAccessibleName(names.cancel);
 }
 
 QWidget* NewPlayerWindow::confirmArea() const {

@@ -15,7 +15,8 @@ class ListPanel;
 //
 // Keys: Enter confirms and Escape cancels (neither reaches the name);
 // Alt+F4 does nothing; Up and Down move the package selection and still
-// reach the name field.
+// reach the name field. Tab goes from the name to the packages (where the
+// list's own keys work) and on to Cancel and Ok.
 class NewPlayerWindow : public SkinDialog {
     Q_OBJECT
 public:
@@ -28,6 +29,7 @@ public:
 
     void confirm();
     void cancel();
+    void setAccessibleNames(const AccessibleNames& names) override;
 
     // The controls by their roles, for tests.
     QLineEdit* nameField() const { return m_name; }

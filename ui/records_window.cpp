@@ -9,6 +9,7 @@
 #include "model/texts.h"
 #include "platform/window_place.h"
 #include "ui/window_layout.h"
+#include "widgets/accessibility.h"
 #include "widgets/drop_down_box.h"
 #include "widgets/image_view.h"
 #include "widgets/skin_label.h"
@@ -61,9 +62,12 @@ RecordsWindow::RecordsWindow(DialogContext& context, QWidget* parent)
         }
     });
     m_table = new ImageView(this, kRecordsTable);
+    setAccessibleRole(m_table, QAccessible::StaticText);
     m_chart = new ImageView(this, kRecordsChart);
+    setAccessibleRole(m_chart, QAccessible::Graphic);
     m_close = addButtonArea(kRecordsClose, [this] { closeRecords(); });
     setTabOrder(m_ownerBox, m_packageBox);
+    setTabOrder(m_packageBox, m_close);
     followSkin([this] {
         m_ownerBox->setMarkColour(m_context.appearance.frameColour());
         m_packageBox->setMarkColour(m_context.appearance.frameColour());
@@ -106,6 +110,20 @@ DropDownBox* RecordsWindow::makeBox(QRect panelPlace, QRect arrow) {
         }
     });
     return box;
+}
+
+void RecordsWindow::setAccessibleNames(const AccessibleNames& names) {
+    setAccessibleName(names.records);
+    // On Linux a reader names a box by what it shows; what it is for goes in
+    // its description.
+    m_ownerBox->setAccessibleName(names.recordsOwner);
+    m_ownerBox->setAccessibleDescription(names.recordsOwner);
+    m_packageBox->setAccessibleName(names.recordsPackage);
+    m_packageBox->setAccessibleDescription(names.recordsPackage);
+    m_tableName = names.recordsTable;
+    m_table->setAccessibleName(names.recordsTable);
+    m_chart->setAccessibleName(names.recordsChart);
+    m_close->setAccessibleName(names.close);
 }
 
 QWidget* RecordsWindow::tableSurface() const {
@@ -216,6 +234,16 @@ void RecordsWindow::drawTable() {
     }
     painter.end();
     m_table->setImage(std::move(canvas));
+    // Read to screen readers as one line a board.
+    QStringList lines;
+    for (const BoardRecords& board : m_boards) {
+        lines << QStringLiteral("%1. %2: %3, %4, %5")
+                     .arg(board.boardIndex + 1)
+                     .arg(board.boardName, board.best ? formatSolveTime(*board.best) : kNoTime,
+                          board.last ? formatSolveTime(*board.last) : kNoTime)
+                     .arg(board.solves);
+    }
+    m_table->setAccessibleDescription(lines.join(u'\n'));
 }
 
 void RecordsWindow::drawChart() {

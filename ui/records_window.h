@@ -33,6 +33,7 @@ public:
     using BoardNames = std::function<QStringList(const QString& packageName)>;
 
     RecordsWindow(DialogContext& context, QWidget* parent = nullptr);
+    void setAccessibleNames(const AccessibleNames& names) override;
 
     // Shows the records modally, on `owner` and `package` when there are
     // records or a game of theirs (they are listed first when they have no
@@ -84,6 +85,7 @@ private:
     QString m_package;
     std::vector<BoardRecords> m_boards;
     int m_firstRow = 0;
+    QString m_tableName;
     bool m_filling = false;
 };
 

@@ -10,6 +10,7 @@
 #include "ui/window_layout.h"
 #include "widgets/image_view.h"
 #include "widgets/list_panel.h"
+#include "widgets/scroll_bar.h"
 #include "widgets/skin_label.h"
 #include "widgets/skin_strip.h"
 
@@ -34,7 +35,8 @@ struct PieceSetRow {
 SettingsWindow::SettingsWindow(DialogContext& context, QWidget* parent)
     : SkinDialog(context, QStringLiteral("Tavora settings"), kSettingsSize, SkinSlot::Settings,
                  parent) {
-    setFocusPolicy(Qt::StrongFocus);
+    // Keys reach the window itself, but Tab goes round its controls only.
+    setFocusPolicy(Qt::ClickFocus);
 
     m_viewport = new QWidget(this);
     m_viewport->setGeometry(kSkinStripViewport);
@@ -60,11 +62,29 @@ SettingsWindow::SettingsWindow(DialogContext& context, QWidget* parent)
 
     m_accept = addButtonArea(kSettingsAccept, [this] { acceptSettings(); });
     m_cancel = addButtonArea(kSettingsCancel, [this] { cancelSettings(); });
+    connect(m_strip, &SkinStrip::chosenByKey, this, [this] { showChosenSkin(); });
+    setTabOrder(m_left, m_strip);
+    setTabOrder(m_strip, m_right);
+    setTabOrder(m_right, m_pieceSets->surface());
+    setTabOrder(m_pieceSets->surface(), m_cancel);
+    setTabOrder(m_cancel, m_accept);
+}
+
+void SettingsWindow::setAccessibleNames(const AccessibleNames& names) {
+    setAccessibleName(names.settings);
+    m_strip->setAccessibleName(names.skins);
+    m_left->setAccessibleName(names.previousSkins);
+    m_right->setAccessibleName(names.nextSkins);
+    m_pieceSets->setAccessibleName(names.pieceSets);
+    m_pieceSets->scrollBar()->setAccessibleName(names.scrollBar);
+    m_accept->setAccessibleName(names.confirm);
+    m_cancel->setAccessibleName(names.cancel);
 }
 
 ImageView* SettingsWindow::makeArrow(QRect geometry, SkinSlot picture) {
     // A white panel with the arrow's picture and a hand cursor.
     auto* arrow = new ImageView(this, geometry);
+    arrow->makeKeyboardButton();
     paintWhite(arrow);
     arrow->setCursor(Qt::PointingHandCursor);
     auto showPicture = [this, arrow, picture] {
@@ -88,29 +108,34 @@ void SettingsWindow::setLists(const AppearanceState& look) {
 
     auto rows = std::make_shared<std::vector<PieceSetRow>>();
     rows->reserve(look.pieceSetList.size());
+    QStringList names;
     for (const PieceSetInfo& set : look.pieceSetList) {
         rows->push_back({toQImage(set.preview), set.name});
+        names << set.name;
     }
-    m_pieceSets->setRows(static_cast<int>(rows->size()), [rows](QPainter& painter, int r, int top) {
-        const PieceSetRow& row = (*rows)[static_cast<size_t>(r)];
-        // A row keeps to its own height, as a column of the strip to its width.
-        painter.save();
-        painter.setClipRect(QRect(0, top, painter.device()->width(), kPieceSetRowHeight),
-                            Qt::IntersectClip);
-        if (!row.preview.isNull()) {
-            painter.drawImage(kPieceSetPreviewAt + QPoint(0, top), row.preview);
-        }
-        // A name too wide for the frame is shortened at its end.
-        const QFontMetrics metrics = painter.fontMetrics();
-        const QString name = metrics.elidedText(row.name, Qt::ElideRight,
-                                                kPieceSetNameWidth - 2 * kPieceSetNameMargin);
-        const int width = metrics.horizontalAdvance(name);
-        painter.setPen(Qt::black);
-        painter.drawText(QRect((kPieceSetNameWidth - width) / 2, top + kPieceSetNameTop, width + 1,
-                               metrics.height()),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, name);
-        painter.restore();
-    });
+    m_pieceSets->setRows(
+        static_cast<int>(rows->size()),
+        [rows](QPainter& painter, int r, int top) {
+            const PieceSetRow& row = (*rows)[static_cast<size_t>(r)];
+            // A row keeps to its own height, as a column of the strip to its width.
+            painter.save();
+            painter.setClipRect(QRect(0, top, painter.device()->width(), kPieceSetRowHeight),
+                                Qt::IntersectClip);
+            if (!row.preview.isNull()) {
+                painter.drawImage(kPieceSetPreviewAt + QPoint(0, top), row.preview);
+            }
+            // A name too wide for the frame is shortened at its end.
+            const QFontMetrics metrics = painter.fontMetrics();
+            const QString name = metrics.elidedText(row.name, Qt::ElideRight,
+                                                    kPieceSetNameWidth - 2 * kPieceSetNameMargin);
+            const int width = metrics.horizontalAdvance(name);
+            painter.setPen(Qt::black);
+            painter.drawText(QRect((kPieceSetNameWidth - width) / 2, top + kPieceSetNameTop,
+                                   width + 1, metrics.height()),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, name);
+            painter.restore();
+        },
+        names);
     m_pieceSets->drawList();
 }
 

@@ -21,8 +21,11 @@ class SkinStrip;
 // its scroll offset and the list its scroll position from one showing to
 // the next.
 //
-// Keys: Enter accepts, Escape cancels, Alt+F4 does nothing, as do all
-// others.
+// Keys: Enter accepts, Escape cancels, Alt+F4 does nothing. Tab goes round
+// the arrows (while they show), the strip, the piece-set list, Cancel and
+// Ok; in the strip Left and Right choose the skin beside and bring it into
+// view, in the list Up and Down choose the set above or below. No other key
+// does anything.
 class SettingsWindow : public SkinDialog {
     Q_OBJECT
 public:
@@ -42,6 +45,7 @@ public:
 
     void acceptSettings();
     void cancelSettings();
+    void setAccessibleNames(const AccessibleNames& names) override;
 
     // Scroll the strip by one column, as the arrows do.
     void scrollSkinsRight();

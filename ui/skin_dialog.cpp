@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "platform/window_place.h"
+#include "widgets/accessibility.h"
 #include "widgets/image_view.h"
 #include "widgets/list_panel.h"
 #include "widgets/skin_label.h"
@@ -12,6 +13,7 @@ namespace tavora {
 SkinDialog::SkinDialog(DialogContext& context, const QString& title, QSize size, SkinSlot picture,
                        QWidget* parent)
     : QDialog(parent), m_context(context) {
+    setAccessibleRole(this, QAccessible::Dialog);
     setUpFramelessWindow(this, title, size, Qt::Dialog);
     setModal(true);
     setFont(captionFont());
@@ -40,6 +42,7 @@ void SkinDialog::placeBesideMain(QPoint offset) {
 
 SkinLabel* SkinDialog::addButtonArea(QRect area, std::function<void()> action) {
     auto* label = new SkinLabel(this, area, true);
+    label->makeKeyboardButton();
     connect(label, &SkinLabel::clicked, this, std::move(action));
     return label;
 }

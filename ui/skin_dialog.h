@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "look/appearance.h"
+#include "model/texts.h"
 
 class QKeyEvent;
 
@@ -26,12 +27,18 @@ struct DialogContext {
 // offset from the main window. Its picture follows the skin (and so the
 // language, which is painted into it). A dialog shows what it is given and
 // reports what the player chose; it changes nothing itself. Confirming
-// accepts it, cancelling rejects it.
+// accepts it, cancelling rejects it. Its button areas are reached with Tab
+// and pressed with Space or Enter; to screen readers it is a dialog with
+// named controls.
 class SkinDialog : public QDialog {
     Q_OBJECT
 public:
     WindowPlace& place() { return *m_place; }
     ImageView* background() const { return m_background; }
+
+    // What screen readers call the window and its controls, in the language
+    // of the moment (the window's own words are painted in its picture).
+    virtual void setAccessibleNames(const AccessibleNames& names) = 0;
 
 protected:
     SkinDialog(DialogContext& context, const QString& title, QSize size, SkinSlot picture,
@@ -45,7 +52,7 @@ protected:
     // change of skin.
     void skinScrollBar(ListPanel& list);
     // A transparent clickable area, with a hand cursor, over a button face
-    // painted in the picture.
+    // painted in the picture; a button reached with Tab.
     SkinLabel* addButtonArea(QRect area, std::function<void()> action);
     // Closes the window as confirmed, or as cancelled; nothing happens when
     // it is not open.

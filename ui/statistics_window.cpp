@@ -8,6 +8,7 @@
 #include "model/dialog_rules.h"
 #include "platform/window_place.h"
 #include "ui/window_layout.h"
+#include "widgets/accessibility.h"
 #include "widgets/drop_down_box.h"
 #include "widgets/image_view.h"
 #include "widgets/skin_label.h"
@@ -59,10 +60,26 @@ StatisticsWindow::StatisticsWindow(DialogContext& context, QWidget* parent)
     });
 
     m_results = new ImageView(this, kStatisticsResults);
+    setAccessibleRole(m_results, QAccessible::StaticText);
     m_dropDown = addButtonArea(kStatisticsDropDown, [this] { dropDown(); });
     m_close = addButtonArea(kStatisticsClose, [this] { closeStatistics(); });
     m_records = addButtonArea(kStatisticsRecords, [this] { emit recordsRequested(m_filter); });
+    setTabOrder(m_box, m_dropDown);
+    setTabOrder(m_dropDown, m_records);
+    setTabOrder(m_records, m_close);
     showPackage(QString());
+}
+
+void StatisticsWindow::setAccessibleNames(const AccessibleNames& names) {
+    setAccessibleName(names.statistics);
+    // On Linux a reader names a box by what it shows; what it is for goes
+    // in its description.
+    m_box->setAccessibleName(names.packageBox);
+    m_box->setAccessibleDescription(names.packageBox);
+    m_dropDown->setAccessibleName(names.dropDown);
+    m_results->setAccessibleName(names.results);
+    m_close->setAccessibleName(names.close);
+    m_records->setAccessibleName(names.records);
 }
 
 QWidget* StatisticsWindow::resultsSurface() const {
@@ -135,6 +152,13 @@ void StatisticsWindow::showPackage(const QString& packageName) {
     }
     painter.end();
     m_results->setImage(std::move(canvas));
+
+    // Read as a text, best first, a line a result.
+    QStringList lines;
+    for (const StatisticsRecord& result : m_shown) {
+        lines << result.playerName + QStringLiteral(": ") + QString::number(result.time);
+    }
+    m_results->setAccessibleDescription(lines.join(QLatin1Char('\n')));
 }
 
 void StatisticsWindow::keyPressEvent(QKeyEvent* event) {

@@ -18,7 +18,9 @@ class DropDownBox;
 // shortened so that it ends before its time.
 //
 // Closed by its Close area, Enter or Escape. Its Records area and F3 ask for
-// the personal records of the package shown.
+// the personal records of the package shown. Tab goes from the box to the
+// arrow that drops it down, to Records and to Close. To screen readers the
+// results are a text of one line a result.
 class StatisticsWindow : public SkinDialog {
     Q_OBJECT
 public:
@@ -29,6 +31,7 @@ public:
     // window is closed.
     int run(const StatisticsList& statistics, const QString& package = {});
     void closeStatistics();
+    void setAccessibleNames(const AccessibleNames& names) override;
 
     // The package whose results are shown.
     const QString& filter() const { return m_filter; }

@@ -10,7 +10,9 @@
 
 #include "data/settings.h"
 #include "look/builtin_resources.h"
+#include "model/texts.h"
 #include "platform/window_place.h"
+#include "widgets/accessibility.h"
 #include "widgets/image_view.h"
 #include "widgets/skin_label.h"
 
@@ -27,6 +29,7 @@ namespace tavora {
 class WarningTextLabel : public QWidget {
 public:
     WarningTextLabel(QWidget* parent, QRect geometry) : QWidget(parent) {
+        setAccessibleRole(this, QAccessible::StaticText);
         setGeometry(geometry);
         setFixedSize(geometry.size());
         setAttribute(Qt::WA_TranslucentBackground);
@@ -128,6 +131,8 @@ WarningDialog::WarningDialog(std::function<QString()> languageCode, PictureLoade
     : QDialog(parent),
       m_languageCode(std::move(languageCode)),
       m_pictures(pictures ? std::move(pictures) : PictureLoader(loadBuiltinPicture)) {
+    // Read out as an alert, as soon as it shows.
+    setAccessibleRole(this, QAccessible::AlertMessage);
     setUpFramelessWindow(this, QStringLiteral("Tavora warning"), kWarningSize,
                          Qt::Dialog | Qt::WindowStaysOnTopHint);
     setModal(true);
@@ -138,14 +143,16 @@ WarningDialog::WarningDialog(std::function<QString()> languageCode, PictureLoade
     m_background = new ImageView(this, QRect(QPoint(0, 0), kWarningSize));
     m_text = new WarningTextLabel(this, kWarningTextRect);
     m_icon = new ImageView(this, kWarningIconRect);
+    setAccessibleRole(m_icon, QAccessible::Graphic);
 
     auto makeButton = [this](QPoint place, WarningResult result) {
         auto* button = new ImageView(this, QRect(place, kWarningButtonSize));
+        setAccessibleRole(button, QAccessible::Button);
         button->setCursor(Qt::PointingHandCursor);
-        // A click is the left button let go over the button.
-        connect(button, &ImageView::released, this, [this, button, result](QMouseEvent* event) {
-            if (event->button() == Qt::LeftButton &&
-                button->rect().contains(event->position().toPoint())) {
+        // A click (the left button let go over the button), or a screen
+        // reader pressing it.
+        connect(button, &ImageView::clicked, this, [this, button, result] {
+            if (button->isVisible()) {
                 answerWith(result);
             }
         });
@@ -191,10 +198,16 @@ void WarningDialog::prepare(WarningButtons buttons, WarningIcon icon, const QStr
     m_no->setImage(load(names.no));
     m_close->setImage(load(names.close));
     m_cancel->setImage(load(names.cancel));
-    m_yes->setAccessibleName(polish ? QStringLiteral("Tak") : QStringLiteral("Ok"));
-    m_no->setAccessibleName(polish ? QStringLiteral("Nie") : QStringLiteral("No"));
-    m_close->setAccessibleName(polish ? QStringLiteral("Zamknij") : QStringLiteral("Close"));
-    m_cancel->setAccessibleName(polish ? QStringLiteral("Anuluj") : QStringLiteral("Cancel"));
+    const AccessibleNames words =
+        accessibleNames(polish ? QLatin1String(kPolishLanguage) : QLatin1String(kEnglishLanguage));
+    setAccessibleName(words.warning);
+    m_yes->setAccessibleName(words.yes);
+    m_no->setAccessibleName(words.no);
+    m_close->setAccessibleName(words.close);
+    m_cancel->setAccessibleName(words.cancel);
+    m_icon->setAccessibleName(icon == WarningIcon::Question  ? words.question
+                              : icon == WarningIcon::Warning ? words.warning
+                                                             : words.information);
 
     // Anything but the three-button form shows Close, so there is always a
     // way out.

@@ -17,11 +17,12 @@ void ImageView::setImage(QImage image) {
 }
 
 void ImageView::paintEvent(QPaintEvent*) {
-    if (m_image.isNull()) {
+    if (m_image.isNull() && !showsFocus()) {
         return;
     }
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_image);
+    paintFocusFrame(painter);
 }
 
 }  // namespace tavora

@@ -1,11 +1,14 @@
 #include "widgets/list_panel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "widgets/accessibility.h"
+#include "widgets/focus_frame.h"
 #include "widgets/scroll_bar.h"
 #include "widgets/skin_label.h"
 #include "widgets/widget_layout.h"
@@ -14,22 +17,63 @@ namespace tavora {
 
 // The drawing surface. It covers the clipping panel and paints the rows
 // that are in view at the panel's scroll offset, so a list of any length
-// costs no more than the panel it shows through.
-class ListSurface : public QWidget {
+// costs no more than the panel it shows through. It takes the keyboard
+// with Tab, and shows its rows to screen readers.
+class ListSurface : public QWidget, public AccessibleItems {
 public:
     ListSurface(QWidget* parent, ListPanel& panel) : QWidget(parent), m_panel(panel) {
+        setAccessibleRole(this, QAccessible::List);
         setGeometry(parent->rect());
         setAttribute(Qt::WA_OpaquePaintEvent);
         setFont(captionFont());
+        setFocusPolicy(Qt::TabFocus);
     }
 
     int offset = 0;
+    FocusFrame focusFrame;
+
+    int accessibleItemCount() const override { return m_panel.count(); }
+    QString accessibleItemName(int item) const override { return m_panel.rowName(item); }
+    QRect accessibleItemRect(int item) const override {
+        return QRect(0, item * m_panel.layout().rowHeight - offset, width(),
+                     m_panel.layout().rowHeight);
+    }
+    int accessibleCurrentItem() const override {
+        return m_panel.count() > 0 ? m_panel.selected() : -1;
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         painter.translate(0, -offset);
         m_panel.paintSurface(painter, event->rect().translated(0, offset));
+        painter.resetTransform();
+        if (focusFrame.shown()) {
+            FocusFrame::paint(painter, rect());
+        }
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!m_panel.pressKey(event->key())) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        if (focusFrame.keyUsed()) {
+            update();
+        }
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        if (focusFrame.focusIn(event)) {
+            update();
+        }
+        QWidget::focusInEvent(event);
+        announceCurrentItem(this);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        if (focusFrame.focusOut()) {
+            update();
+        }
+        QWidget::focusOutEvent(event);
     }
     void mousePressEvent(QMouseEvent* event) override {
         m_panel.pressAt(event->position().toPoint().y() + offset);
@@ -118,6 +162,7 @@ void ListPanel::setScrollPictures(const QImage& up, const QImage& down, const QI
 
 void ListPanel::setTextRows(QStringList texts) {
     m_texts = std::move(texts);
+    m_names.clear();
     m_count = static_cast<int>(m_texts.size());
     m_painter = [this](QPainter& painter, int row, int top) {
         painter.setPen(Qt::black);
@@ -127,13 +172,55 @@ void ListPanel::setTextRows(QStringList texts) {
                          m_texts[static_cast<qsizetype>(row)]);
     };
     m_surface->update();
+    announceItemsChanged(m_surface);
 }
 
-void ListPanel::setRows(int count, RowPainter painter) {
+void ListPanel::setRows(int count, RowPainter painter, QStringList names) {
     m_texts.clear();
+    m_names = std::move(names);
     m_count = std::max(0, count);
     m_painter = std::move(painter);
     m_surface->update();
+    announceItemsChanged(m_surface);
+}
+
+QString ListPanel::rowName(int row) const {
+    const QStringList& names = m_texts.isEmpty() ? m_names : m_texts;
+    return names.value(row);
+}
+
+void ListPanel::setAccessibleName(const QString& name) {
+    m_surface->setAccessibleName(name);
+}
+
+bool ListPanel::pressKey(int key) {
+    const int page = std::max(1, m_layout.visibleRows - 1);
+    switch (key) {
+        case Qt::Key_Down:
+            selectNext();
+            return true;
+        case Qt::Key_Up:
+            selectPrevious();
+            return true;
+        case Qt::Key_PageDown:
+            select(std::min(m_count - 1, m_selected + page));
+            scrollToShow(m_selected);
+            return true;
+        case Qt::Key_PageUp:
+            select(std::max(0, m_selected - page));
+            scrollToShow(m_selected);
+            return true;
+        case Qt::Key_Home:
+            select(0);
+            scrollToShow(m_selected);
+            return true;
+        case Qt::Key_End:
+            select(m_count - 1);
+            scrollToShow(m_selected);
+            return true;
+        default:
+            return false;
+    }
 }
 
 void ListPanel::drawList() {
@@ -186,6 +273,7 @@ void ListPanel::select(int row) {
     m_selected = row;
     frameRow(m_selected);
     emit selectionChanged(m_selected);
+    announceCurrentItem(m_surface);
 }
 
 void ListPanel::scrollToShow(int row) {

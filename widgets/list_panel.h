@@ -50,7 +50,9 @@ ListPanelLayout pieceSetListLayout(QRect clip, QRect bar);
 // The owning window sets the rows, shows the list from the top when it is
 // shown and passes its Up and Down keys on; the panel selects by mouse on its
 // own (any button) and reports every change of the selection. The mouse
-// wheel over the rows scrolls them a row a notch, as the bar would.
+// wheel over the rows scrolls them a row a notch, as the bar would. The rows
+// take the keyboard with Tab (never with a click, so a click leaves the
+// focus where it was) and are a list of items to screen readers.
 class ListPanel : public QObject {
     Q_OBJECT
 public:
@@ -65,10 +67,14 @@ public:
 
     // Rows of text, each written at (8, top + 2) in black.
     void setTextRows(QStringList texts);
-    // Rows painted by the owner.
-    void setRows(int count, RowPainter painter);
+    // Rows painted by the owner; `names` are what screen readers say of them.
+    void setRows(int count, RowPainter painter, QStringList names = {});
     int count() const { return m_count; }
     const QStringList& textRows() const { return m_texts; }
+    // What a screen reader says of a row: its text, or the name given.
+    QString rowName(int row) const;
+    // What a screen reader calls the list.
+    void setAccessibleName(const QString& name);
 
     // Paints every row anew (no frame stays) and sets the scroll bar up for
     // the list from the top.
@@ -97,6 +103,10 @@ public:
     // most one row to follow it. False when there was nowhere to go.
     bool selectNext();
     bool selectPrevious();
+    // The keys of the list while it has the keyboard: Up and Down as above,
+    // Page Up and Page Down a page less one row, Home and End the first and
+    // the last row. False for any other key.
+    bool pressKey(int key);
 
     // The row under surface coordinate y (which may lie past the last row).
     int rowAt(int surfaceY) const;
@@ -135,6 +145,7 @@ private:
 
     int m_count = 0;
     QStringList m_texts;
+    QStringList m_names;
     RowPainter m_painter;
     std::set<int> m_framed;
     QColor m_frameColour = Qt::black;

@@ -5,6 +5,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "widgets/accessibility.h"
+
 namespace tavora {
 namespace {
 
@@ -31,6 +33,7 @@ QImage withWhiteTransparent(const QImage& picture) {
 }  // namespace
 
 ScrollBar::ScrollBar(QWidget* parent, QRect geometry) : QWidget(parent) {
+    setAccessibleRole(this, QAccessible::ScrollBar);
     if (geometry.isValid()) {
         setGeometry(geometry);
     }

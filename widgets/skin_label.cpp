@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "widgets/accessibility.h"
+
 namespace tavora {
 
 QFont captionFont(int pixelSize, bool bold) {
@@ -13,6 +15,8 @@ QFont captionFont(int pixelSize, bool bold) {
 }
 
 SkinLabel::SkinLabel(QWidget* parent, QRect geometry, bool handCursor) : Clickable(parent) {
+    // A label with a hand cursor is a button over a face painted beneath it.
+    setAccessibleRole(this, handCursor ? QAccessible::Button : QAccessible::StaticText);
     setGeometry(geometry);
     setAttribute(Qt::WA_TranslucentBackground);
     setFont(captionFont());
@@ -42,13 +46,24 @@ void SkinLabel::setAlignment(Qt::Alignment alignment) {
 }
 
 void SkinLabel::paintEvent(QPaintEvent*) {
-    if (m_text.isEmpty()) {
+    if (m_text.isEmpty() && !showsFocus() && !m_highlighted) {
         return;
     }
     QPainter painter(this);
+    if (m_highlighted) {
+        FocusFrame::paint(painter, rect());
+    }
     painter.setFont(font());
     painter.setPen(m_colour);
     painter.drawText(rect(), static_cast<int>(m_alignment), m_text);
+    paintFocusFrame(painter);
+}
+
+void SkinLabel::setHighlighted(bool highlighted) {
+    if (highlighted != m_highlighted) {
+        m_highlighted = highlighted;
+        update();
+    }
 }
 
 }  // namespace tavora

@@ -19,6 +19,10 @@ public:
     void setTextColour(QColor colour);
     QColor textColour() const { return m_colour; }
     void setAlignment(Qt::Alignment alignment);
+    // A visible mark (a dotted frame round the label) for the entry the
+    // keyboard stands on in a menu.
+    void setHighlighted(bool highlighted);
+    bool isHighlighted() const { return m_highlighted; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,6 +31,7 @@ private:
     QString m_text;
     QColor m_colour = Qt::black;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
+    bool m_highlighted = false;
 };
 
 // The sans-serif face the windows write with, at a pixel size (the classic

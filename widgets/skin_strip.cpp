@@ -1,5 +1,6 @@
 #include "widgets/skin_strip.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -36,6 +37,8 @@ void drawOutline(QPainter& painter, QRect rect, QColor colour) {
 }  // namespace
 
 SkinStrip::SkinStrip(QWidget* viewport) : QWidget(viewport) {
+    setAccessibleRole(this, QAccessible::List);
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(captionFont());
     setGeometry(0, 0, viewport->width(), viewport->height());
@@ -46,6 +49,7 @@ void SkinStrip::setColumns(std::vector<SkinColumn> columns) {
     const int width = std::max(count() * kSkinColumnWidth, parentWidget()->width());
     resize(width, parentWidget()->height());
     update();
+    announceItemsChanged(this);
 }
 
 void SkinStrip::choose(int column) {
@@ -56,6 +60,7 @@ void SkinStrip::choose(int column) {
     m_chosen = column;
     update(frameRect(m_chosen));
     emit chosenChanged(m_chosen);
+    announceCurrentItem(this);
 }
 
 void SkinStrip::setFrameColour(QColor colour) {
@@ -104,6 +109,64 @@ void SkinStrip::paintEvent(QPaintEvent* event) {
     if (m_chosen < count()) {
         drawOutline(painter, frameRect(m_chosen), m_frameColour);
     }
+    if (m_focusFrame.shown()) {
+        // Round the part of the strip in view.
+        FocusFrame::paint(painter, QRect(-x(), 0, parentWidget()->width(), height()));
+    }
+}
+
+QString SkinStrip::accessibleItemName(int item) const {
+    const SkinColumn& column = m_columns[static_cast<size_t>(item)];
+    return column.author.isEmpty() ? column.name
+                                   : column.name + QStringLiteral(", ") + column.author;
+}
+
+QRect SkinStrip::accessibleItemRect(int item) const {
+    return QRect(item * kSkinColumnWidth, 0, kSkinColumnWidth, height());
+}
+
+void SkinStrip::keyPressEvent(QKeyEvent* event) {
+    int column = -1;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            column = m_chosen - 1;
+            break;
+        case Qt::Key_Right:
+            column = m_chosen + 1;
+            break;
+        case Qt::Key_Home:
+            column = 0;
+            break;
+        case Qt::Key_End:
+            column = count() - 1;
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+    if (m_focusFrame.keyUsed()) {
+        update();
+    }
+    if (column >= 0 && column < count() && column != m_chosen) {
+        choose(column);
+        emit chosenByKey(column);
+    }
+}
+
+void SkinStrip::focusInEvent(QFocusEvent* event) {
+    if (m_focusFrame.focusIn(event)) {
+        update();
+    }
+    QWidget::focusInEvent(event);
+    announceCurrentItem(this);
+}
+
+void SkinStrip::focusOutEvent(QFocusEvent* event) {
+    if (m_focusFrame.focusOut()) {
+        update();
+    }
+    QWidget::focusOutEvent(event);
 }
 
 void SkinStrip::mousePressEvent(QMouseEvent* event) {

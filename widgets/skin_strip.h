@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "widgets/accessibility.h"
+#include "widgets/focus_frame.h"
 #include "widgets/wheel_notches.h"
 
 namespace tavora {
@@ -27,8 +29,11 @@ struct SkinColumn {
 //
 // A press of any mouse button on a column chooses it; a press right of the
 // last column changes nothing. The mouse wheel is reported, for the owner to
-// scroll by.
-class SkinStrip : public QWidget {
+// scroll by. The strip takes the keyboard with Tab (never with a click):
+// Left and Right choose the column beside, Home and End the first and the
+// last, reported for the owner to bring into view. To screen readers it is
+// a list of the skins' names.
+class SkinStrip : public QWidget, public AccessibleItems {
     Q_OBJECT
 public:
     // Made inside `viewport`, at its left edge.
@@ -50,6 +55,13 @@ public:
 
     // The column under strip coordinate x (which may lie past the last one).
     static int columnAt(int x);
+
+    // AccessibleItems
+    int accessibleItemCount() const override { return count(); }
+    QString accessibleItemName(int item) const override;
+    QRect accessibleItemRect(int item) const override;
+    int accessibleCurrentItem() const override { return count() > 0 ? m_chosen : -1; }
+    bool showsFocus() const { return m_focusFrame.shown(); }
     // The frame of a column, in strip coordinates.
     static QRect frameRect(int column);
 
@@ -58,13 +70,19 @@ signals:
     // Whole notches of the mouse wheel (or a sideways wheel) over the strip:
     // positive towards the first columns, negative towards the last.
     void wheelTurned(int notches);
+    // A key chose `column`; the owner brings it into view.
+    void chosenByKey(int column);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    FocusFrame m_focusFrame;
     std::vector<SkinColumn> m_columns;
     int m_chosen = 0;
     QColor m_frameColour = Qt::black;

@@ -249,5 +249,41 @@ TEST_F(HelpPageTest, ListsEveryEntryOfTheShippedSkin) {
     }
 }
 
+// Everything the game does from the keyboard is told in both languages:
+// the keys of the board, the menu and the dialogs.
+TEST_F(HelpPageTest, ListsEveryKeyOfTheGame) {
+    const QStringList keys = {
+        QStringLiteral("F1"),    QStringLiteral("F10"),  QStringLiteral("Tab"),
+        QStringLiteral("Shift"), QStringLiteral("1"),    QStringLiteral("9"),
+        QStringLiteral("0"),     QStringLiteral("←"),    QStringLiteral("→"),
+        QStringLiteral("↑"),     QStringLiteral("↓"),    QStringLiteral("Enter"),
+        QStringLiteral("Esc"),   QStringLiteral("PgUp"), QStringLiteral("PgDn"),
+        QStringLiteral("Home"),  QStringLiteral("End"),  QStringLiteral("F4"),
+        QStringLiteral("Alt"),   QStringLiteral("T"),    QStringLiteral("N"),
+        QStringLiteral("A"),     QStringLiteral("Z"),
+    };
+    const struct {
+        const char* lang;
+        const char* space;
+    } languages[] = {{"pl", "Spacja"}, {"en", "Space"}};
+    const QString page = QString::fromUtf8(bytes());
+    for (const auto& language : languages) {
+        // The section's markup, from its start to its end.
+        const qsizetype start =
+            page.indexOf(QStringLiteral("id=\"%1\" lang=").arg(QLatin1String(language.lang)));
+        ASSERT_GE(start, 0) << language.lang;
+        const QString markup =
+            page.mid(start, page.indexOf(QStringLiteral("</section>"), start) - start);
+        for (const QString& key : keys + QStringList{QString::fromUtf8(language.space)}) {
+            EXPECT_TRUE(markup.contains(QStringLiteral("<kbd>") + key + QStringLiteral("</kbd>")))
+                << language.lang << ": " << key.toStdString();
+        }
+        const QString text = section(language.lang);
+        // And what helps those who cannot tell colours apart.
+        EXPECT_TRUE(text.contains(QStringLiteral("Wzory"))) << language.lang;
+        EXPECT_TRUE(text.contains(QStringLiteral("Kontrast"))) << language.lang;
+    }
+}
+
 }  // namespace
 }  // namespace tavora

@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "pictures/jpeg_decoder.h"
@@ -62,8 +63,10 @@ void countFrame(const jpeg_decompress_struct& info) {
 }
 
 struct Reference {
-    bool decoded = false;  // no error, no warning, three components
+    bool decoded = false;  // no error, no warning, RGB or four-colour
     bool tooLarge = false;
+    int components = 3;     // of `pixels`: 4 for inks before mixInks
+    bool inverted = false;  // inks stored inverted, as Adobe's writers mark
     int width = 0;
     int height = 0;
     std::vector<uint8_t> pixels;
@@ -114,21 +117,46 @@ void decodeReference(const uint8_t* data, size_t size, Reference& result) {
         jpeg_destroy_decompress(&info);
         return;
     }
-    info.out_color_space = JCS_RGB;
+    // libjpeg gives four-colour pictures only as inks, mixed into RGB by
+    // mixInks below, outside this frame.
+    const bool fourColour = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    const int components = fourColour ? 4 : 3;
+    info.out_color_space = fourColour ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&info);
-    if (info.output_components == 3) {
+    if (info.output_components == components) {
+        result.components = components;
+        result.inverted = info.saw_Adobe_marker;
         result.width = static_cast<int>(info.output_width);
         result.height = static_cast<int>(info.output_height);
-        result.pixels.resize(static_cast<size_t>(result.width) * result.height * 3);
+        const size_t stride = static_cast<size_t>(result.width) * static_cast<size_t>(components);
+        result.pixels.resize(stride * result.height);
         while (info.output_scanline < info.output_height) {
-            JSAMPROW row =
-                result.pixels.data() + static_cast<size_t>(info.output_scanline) * result.width * 3;
+            JSAMPROW row = result.pixels.data() + info.output_scanline * stride;
             jpeg_read_scanlines(&info, &row, 1);
         }
         jpeg_finish_decompress(&info);
         result.decoded = info.err->num_warnings == 0;
     }
     jpeg_destroy_decompress(&info);
+}
+
+// Shows inks as what they leave of white paper, as the game does.
+void mixInks(Reference& result) {
+    if (result.components != 4) {
+        return;
+    }
+    const size_t count = result.pixels.size() / 4;
+    std::vector<uint8_t> rgb(count * 3);
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t* ink = &result.pixels[i * 4];
+        const int white = result.inverted ? ink[3] : 255 - ink[3];
+        for (size_t c = 0; c < 3; ++c) {
+            const int paper = result.inverted ? ink[c] : 255 - ink[c];
+            rgb[i * 3 + c] = static_cast<uint8_t>((paper * white + 127) / 255);
+        }
+    }
+    result.pixels = std::move(rgb);
+    result.components = 3;
 }
 
 }  // namespace
@@ -145,6 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     Reference reference;
     decodeReference(data, size, reference);
+    mixInks(reference);
     FUZZ_CHECK(result.ok() == reference.decoded);
     if (result.ok()) {
         FUZZ_CHECK(result.image.width() == reference.width);

@@ -155,6 +155,8 @@ TEST_F(ProgramTest, ASolvedBoardTellsItsTimeBesideTheBoardAndANewBestInTheLangua
     solve();
     EXPECT_EQ(main.solveNote(), QStringLiteral("New best! 0:42"));
     EXPECT_EQ(main.solveNoteLine()->accessibleName(), QStringLiteral("New best! 0:42"));
+    // Screen readers hear it on the status line.
+    EXPECT_EQ(main.statusLine()->accessibleName(), QStringLiteral("New best! 0:42"));
     EXPECT_TRUE(messages.shown.empty());  // no dialog, nothing to click
     // Over the board panel, clear of the caption and of the pieces' homes.
     const QRect note = main.solveNoteLine()->geometry();

@@ -26,6 +26,10 @@ public:
     std::array<bool, 11> visible{};
     std::vector<SoundId> sounds;
     std::vector<int> arranged;
+    std::array<bool, 11> outlinedPieces{};
+    std::vector<int> raised;
+    std::vector<int> changedPieces;
+    std::vector<Announcement> announcements;
     BoardLabels labels;
     QString timeLabels;
     bool panelVisible = false;
@@ -47,6 +51,13 @@ public:
     void setPieceVisible(int n, bool v) override { visible[static_cast<size_t>(n)] = v; }
     bool isPieceVisible(int n) const override { return visible[static_cast<size_t>(n)]; }
     void redrawPiece(int) override {}
+    void setPieceOutlined(int n, bool outlined) override {
+        outlinedPieces[static_cast<size_t>(n)] = outlined;
+        if (outlined) {
+            raised.push_back(n);
+        }
+    }
+    void pieceStateChanged(int n) override { changedPieces.push_back(n); }
     void processPendingEvents() override {
         ++pending;
         if (duringPendingEvents) {
@@ -63,6 +74,7 @@ public:
     }
     void setTimeLabels(const QString& t) override { timeLabels = t; }
     void setBoardPanelVisible(bool v) override { panelVisible = v; }
+    void announce(Announcement announcement) override { announcements.push_back(announcement); }
     void setClockRunning(bool running) override { clockRunning = running; }
     void runLater(int ms, std::function<void()> action) override {
         later.emplace_back(ms, std::move(action));
@@ -131,6 +143,52 @@ protected:
         play.pieceDrag(n, grip + (to - start) / 2);
         play.pieceDrag(n, grip + (to - start));
         play.pieceDrop(n);
+    }
+
+    // Picks piece n with its number and steps it with the arrows until a
+    // drop there snaps it onto `cell`; drops it when asked.
+    void keyTo(int n, GridPoint cell, bool drop = true) {
+        play.pickPiece(n);
+        // The cell a drop would snap a place to, counted from the grid's
+        // first (16 pixels before a cell's place to 15 past it).
+        auto cellOf = [](int offset) {
+            const int d = offset + 16;
+            return d >= 0 ? d / 32 : (d - 31) / 32;
+        };
+        const QPoint at = view.piecePosition(n) - cellPosition({1, 1}, view.main);
+        const int columns = cell.column - 1 - cellOf(at.x());
+        const int rows = cell.row - 1 - cellOf(at.y());
+        for (int i = 0; i < std::abs(columns); ++i) {
+            play.movePickedPiece(columns > 0 ? 1 : -1, 0);
+        }
+        for (int i = 0; i < std::abs(rows); ++i) {
+            play.movePickedPiece(0, rows > 0 ? 1 : -1);
+        }
+        if (drop) {
+            play.dropPickedPiece();
+        }
+    }
+
+    // A random board of pieces 2, 5 and 9 only.
+    void startSparseBoard() {
+        Package package;
+        package.boards.push_back(
+            boardOf(QStringLiteral("sparse"),
+                    {"bb........", "b.........", "..........", "....e.....", "....e.....",
+                     "..........", "..........", "........i.", "........i.", ".........."}));
+        state.game.packageInPlay = package;
+        state.game.gameMode = GameMode::RandomBoard;
+        play.startBoard(0);
+    }
+
+    std::vector<int> outlined() const {
+        std::vector<int> pieces;
+        for (int n = 1; n <= kPieceCount; ++n) {
+            if (view.outlinedPieces[static_cast<size_t>(n)]) {
+                pieces.push_back(n);
+            }
+        }
+        return pieces;
     }
 
     void solveBoard() {
@@ -330,6 +388,295 @@ TEST_F(PlayTest, TheHiddenAidSendsAPieceToItsTarget) {
     EXPECT_TRUE(state.game.piece(2).placed);
     play.toggleAidMode();
     EXPECT_FALSE(state.interaction.aidMode);
+}
+
+// ---- Keyboard play --------------------------------------------------------
+
+TEST_F(PlayTest, TabPicksTheBoardsPiecesByNumberCyclingAndShiftTabGoesBack) {
+    startSparseBoard();
+    EXPECT_EQ(play.pickedPiece(), 0);
+    const int forward[] = {2, 5, 9, 2};
+    for (const int n : forward) {
+        play.pickNextPiece();
+        EXPECT_EQ(play.pickedPiece(), n);
+        EXPECT_EQ(outlined(), std::vector<int>{n});
+        EXPECT_EQ(view.raised.back(), n);
+    }
+    play.pickPreviousPiece();
+    EXPECT_EQ(play.pickedPiece(), 9);
+    play.pickPreviousPiece();
+    EXPECT_EQ(play.pickedPiece(), 5);
+}
+
+TEST_F(PlayTest, ShiftTabWithNothingPickedPicksTheLastPiece) {
+    startSparseBoard();
+    play.pickPreviousPiece();
+    EXPECT_EQ(play.pickedPiece(), 9);
+}
+
+TEST_F(PlayTest, ANumberPicksOnlyAPieceOfTheBoard) {
+    startSparseBoard();
+    play.pickPiece(5);
+    EXPECT_EQ(play.pickedPiece(), 5);
+    play.pickPiece(3);  // not on this board
+    play.pickPiece(11);
+    EXPECT_EQ(play.pickedPiece(), 5);
+    EXPECT_EQ(outlined(), std::vector<int>{5});
+}
+
+TEST_F(PlayTest, ArrowsStepThePickedPieceACellAndNeverOutOfTheMainWindow) {
+    startPlayerGame(1, 0, 0);
+    const QPoint home = view.places[1];  // main + (160, 140)
+    play.movePickedPiece(1, 0);          // nothing picked: nothing moves
+    EXPECT_EQ(view.places[1], home);
+    play.pickPiece(1);
+    // The first step lays the piece on the lattice of the grid's cells
+    // (x 342 - 5 * 32, y 248 - 3 * 32), where a drop at home would snap it,
+    // a column further right; from there a step is a cell.
+    play.movePickedPiece(1, 0);
+    EXPECT_EQ(view.places[1], view.main + QPoint(182, 152));
+    play.movePickedPiece(0, 1);
+    EXPECT_EQ(view.places[1], view.main + QPoint(182, 184));
+    play.movePickedPiece(1, 1);
+    EXPECT_EQ(view.places[1], view.main + QPoint(214, 216));
+    for (int i = 0; i < 10; ++i) {
+        play.movePickedPiece(-1, 0);
+    }
+    // 214, 182, ... 22: the next step would put the left edge past the main
+    // window's own.
+    EXPECT_EQ(view.places[1], view.main + QPoint(22, 216));
+    EXPECT_TRUE(view.sounds.empty());  // stepping is not dropping
+}
+
+TEST_F(PlayTest, AMovedPieceIsLiftedOffItsCellUntilItIsDropped) {
+    startPlayerGame(1, 0, 0);
+    dragTo(1, cellPosition({1, 1}, view.main));
+    ASSERT_TRUE(state.game.piece(1).placed);
+    play.pickPiece(1);
+    EXPECT_TRUE(state.game.piece(1).placed);  // picking alone moves nothing
+    play.movePickedPiece(1, 0);
+    EXPECT_FALSE(state.game.piece(1).placed);
+    EXPECT_EQ(state.game.piece(1).currentColumn, -1);
+    play.movePickedPiece(-1, 0);
+    play.dropPickedPiece();
+    EXPECT_TRUE(state.game.piece(1).placed);
+    EXPECT_EQ(play.pickedPiece(), 0);
+    EXPECT_TRUE(outlined().empty());
+}
+
+TEST_F(PlayTest, EnterDropsThePieceAsAMouseReleaseThereWould) {
+    // Wherever the steps leave a piece, the drop lands it where a mouse
+    // release at the same place lands it.
+    for (int columns = -3; columns <= 12; ++columns) {
+        for (const int rows : {-1, 2, 7}) {
+            ProgramState keyed;
+            FakeView keyView;
+            BoardPlay keys(keyed, keyView);
+            ProgramState dragged;
+            FakeView dragView;
+            BoardPlay mouse(dragged, dragView);
+            for (auto* each : {&keyed, &dragged}) {
+                each->game.packageInPlay.boards = {twoPieceBoard(QStringLiteral("b"))};
+                each->game.gameMode = GameMode::RandomBoard;
+            }
+            keys.startBoard(0);
+            mouse.startBoard(0);
+            keys.pickPiece(1);
+            for (int i = 0; i < std::abs(columns); ++i) {
+                keys.movePickedPiece(columns > 0 ? 1 : -1, 0);
+            }
+            for (int i = 0; i < std::abs(rows); ++i) {
+                keys.movePickedPiece(0, rows > 0 ? 1 : -1);
+            }
+            const QPoint at = keyView.places[1];
+            keys.dropPickedPiece();
+            mouse.piecePress(1, QPoint(0, 0), false);
+            mouse.pieceDrag(1, at - dragView.places[1]);
+            mouse.pieceDrop(1);
+            EXPECT_EQ(keyView.places[1], dragView.places[1]) << columns << "," << rows;
+            EXPECT_EQ(keyed.game.piece(1).currentColumn, dragged.game.piece(1).currentColumn);
+            EXPECT_EQ(keyed.game.piece(1).currentRow, dragged.game.piece(1).currentRow);
+            EXPECT_EQ(keyed.game.piece(1).placed, dragged.game.piece(1).placed);
+            EXPECT_EQ(keyView.sounds, dragView.sounds) << columns << "," << rows;
+        }
+    }
+}
+
+TEST_F(PlayTest, EveryCellIsWithinReachOfEveryPiece) {
+    // Whatever its start place, a piece reaches each cell and lands there.
+    for (const char letter : std::string("abcdefghij")) {
+        for (const GridPoint cell : {GridPoint{1, 1}, GridPoint{10, 10}, GridPoint{4, 7}}) {
+            ProgramState keyed;
+            FakeView keyView;
+            BoardPlay keys(keyed, keyView);
+            std::array<const char*, 10> rows{};
+            rows.fill("..........");
+            const std::string row = std::string(".") + letter + "........";
+            rows[4] = row.c_str();
+            keyed.game.packageInPlay.boards = {boardOf(QStringLiteral("one"), rows)};
+            keyed.game.gameMode = GameMode::RandomBoard;
+            keys.startBoard(0);
+            const int n = letter - 'a' + 1;
+            keys.pickPiece(n);
+            const QPoint target = cellPosition(cell, keyView.main);
+            // Every step must move it, until it stands on the cell.
+            while (keyView.places[static_cast<size_t>(n)].x() != target.x()) {
+                const int before = keyView.places[static_cast<size_t>(n)].x();
+                keys.movePickedPiece(target.x() < before ? -1 : 1, 0);
+                ASSERT_NE(keyView.places[static_cast<size_t>(n)].x(), before) << letter;
+            }
+            while (keyView.places[static_cast<size_t>(n)].y() != target.y()) {
+                const int before = keyView.places[static_cast<size_t>(n)].y();
+                keys.movePickedPiece(0, target.y() < before ? -1 : 1);
+                ASSERT_NE(keyView.places[static_cast<size_t>(n)].y(), before) << letter;
+            }
+            keys.dropPickedPiece();
+            EXPECT_EQ(keyed.game.piece(n).currentColumn, cell.column) << letter;
+            EXPECT_EQ(keyed.game.piece(n).currentRow, cell.row) << letter;
+        }
+    }
+}
+
+TEST_F(PlayTest, TheKeyboardAloneSolvesABoard) {
+    startPlayerGame(2, 0, 0);
+    keyTo(1, {1, 1});
+    EXPECT_TRUE(state.game.piece(1).placed);
+    EXPECT_EQ(view.sounds, std::vector<SoundId>{SoundId::PieceLanded});
+    keyTo(2, {3, 1});
+    EXPECT_EQ(state.players[0].boardIndex, 1);
+    EXPECT_EQ(sound.played, std::vector<SoundId>{SoundId::BoardSolved});
+    EXPECT_EQ(view.announcements.back(), Announcement::BoardSolved);
+    EXPECT_TRUE(play.isPausing());
+}
+
+TEST_F(PlayTest, EscapeSendsThePickedPieceHomeOffTheGridAndKeepsItPicked) {
+    startPlayerGame(1, 0, 0);
+    dragTo(1, cellPosition({1, 1}, view.main));
+    play.pickPiece(1);
+    play.movePickedPiece(0, 1);
+    play.sendPickedPieceHome();
+    EXPECT_EQ(view.places[1], pieceHome(1, view.main));
+    EXPECT_FALSE(state.game.piece(1).placed);
+    EXPECT_EQ(state.game.piece(1).currentColumn, -1);
+    EXPECT_EQ(play.pickedPiece(), 1);
+    EXPECT_EQ(view.sounds.size(), 1u);  // only the mouse drop's
+    // Picking another piece now drops nothing: the piece went home.
+    play.pickPiece(2);
+    EXPECT_EQ(view.places[1], pieceHome(1, view.main));
+    EXPECT_EQ(view.sounds.size(), 1u);
+}
+
+TEST_F(PlayTest, PickingAnotherPieceDropsTheOneThatWasMoved) {
+    startPlayerGame(1, 0, 0);
+    keyTo(1, {1, 1}, false);
+    EXPECT_FALSE(state.game.piece(1).placed);
+    play.pickNextPiece();
+    EXPECT_EQ(play.pickedPiece(), 2);
+    EXPECT_TRUE(state.game.piece(1).placed);
+    EXPECT_EQ(view.places[1], cellPosition({1, 1}, view.main));
+    EXPECT_EQ(view.sounds, std::vector<SoundId>{SoundId::PieceLanded});
+    EXPECT_EQ(outlined(), std::vector<int>{2});
+}
+
+TEST_F(PlayTest, PickingAnotherPieceByDroppingTheLastOneSolvesTheBoard) {
+    startPlayerGame(2, 0, 0);
+    keyTo(2, {3, 1});
+    keyTo(1, {1, 1}, false);
+    play.pickPiece(2);  // lets go of piece 1 on its place: solved
+    EXPECT_EQ(state.players[0].boardIndex, 1);
+    EXPECT_EQ(play.pickedPiece(), 0);
+    EXPECT_TRUE(outlined().empty());
+}
+
+TEST_F(PlayTest, AMousePressTakesOverFromTheKeyboard) {
+    startPlayerGame(1, 0, 0);
+    keyTo(1, {1, 1}, false);
+    play.piecePress(2, QPoint(10, 10), false);
+    EXPECT_EQ(play.pickedPiece(), 0);
+    EXPECT_TRUE(outlined().empty());
+    EXPECT_TRUE(state.game.piece(1).placed);  // let go where it stood
+    EXPECT_TRUE(state.interaction.dragging);
+}
+
+TEST_F(PlayTest, KeysDoNothingDuringThePauseAfterASolvedBoard) {
+    startPlayerGame(2, 0, 0);
+    solveBoard();
+    ASSERT_TRUE(play.isPausing());
+    const QPoint before = view.places[1];
+    play.pickNextPiece();
+    play.pickPiece(1);
+    play.movePickedPiece(1, 0);
+    play.dropPickedPiece();
+    play.sendPickedPieceHome();
+    EXPECT_EQ(play.pickedPiece(), 0);
+    EXPECT_EQ(view.places[1], before);
+    EXPECT_FALSE(play.keysAct());
+    view.runPending();
+    EXPECT_TRUE(play.keysAct());
+}
+
+TEST_F(PlayTest, KeysDoNothingWhileTheBoardIsHiddenBehindADialog) {
+    startPlayerGame(1, 0, 0);
+    play.pickPiece(1);
+    play.hideBoard();
+    EXPECT_EQ(play.pickedPiece(), 0);  // leaving the board takes the pick away
+    EXPECT_TRUE(outlined().empty());
+    play.pickPiece(2);
+    EXPECT_EQ(play.pickedPiece(), 0);
+    play.showBoard();
+    play.pickPiece(2);
+    EXPECT_EQ(play.pickedPiece(), 2);
+}
+
+TEST_F(PlayTest, KeysDoNothingWhileTheMainWindowIsMinimised) {
+    startPlayerGame(1, 0, 0);
+    play.pickPiece(1);
+    play.setMainWindowMinimised(true);
+    const QPoint before = view.piecePosition(1);
+    play.movePickedPiece(1, 0);
+    play.pickPiece(2);
+    EXPECT_EQ(view.piecePosition(1), before);
+    EXPECT_EQ(play.pickedPiece(), 1);
+    play.setMainWindowMinimised(false);
+    play.movePickedPiece(1, 0);
+    EXPECT_NE(view.piecePosition(1), before);
+}
+
+TEST_F(PlayTest, KeysDoNothingWithoutAGameOrOnASolvedRandomBoard) {
+    play.pickNextPiece();
+    EXPECT_EQ(play.pickedPiece(), 0);
+    Package package;
+    package.boards.push_back(twoPieceBoard(QStringLiteral("only")));
+    state.packages.push_back({QStringLiteral("pkg/a.dat"), QStringLiteral("A"), {}, 1});
+    storage.packages[QStringLiteral("pkg/a.dat")] = package;
+    controller.randomBoard();
+    solveBoard();
+    play.pickNextPiece();
+    EXPECT_EQ(play.pickedPiece(), 0);
+}
+
+TEST_F(PlayTest, APieceLeftMovedBehindADialogDoesNotCountWhereItWas) {
+    startPlayerGame(2, 0, 0);
+    dragTo(2, cellPosition({3, 1}, view.main));
+    keyTo(2, {5, 1}, false);  // stepped away from its place, not dropped
+    play.hideBoard();
+    play.showBoard();
+    dragTo(1, cellPosition({1, 1}, view.main));
+    EXPECT_FALSE(state.game.piece(2).placed);
+    EXPECT_EQ(state.players[0].boardIndex, 0);  // not solved
+}
+
+TEST_F(PlayTest, ANewBoardTakesThePickAwayAndIsAnnounced) {
+    startPlayerGame(2, 0, 0);
+    EXPECT_EQ(view.announcements, std::vector<Announcement>{Announcement::BoardStarted});
+    play.pickPiece(1);
+    solveBoard();
+    view.runPending();
+    EXPECT_EQ(play.pickedPiece(), 0);
+    EXPECT_TRUE(outlined().empty());
+    EXPECT_EQ(view.announcements,
+              (std::vector<Announcement>{Announcement::BoardStarted, Announcement::BoardSolved,
+                                         Announcement::BoardStarted}));
 }
 
 TEST_F(PlayTest, PiecesFollowTheMainWindowDuringAGame) {

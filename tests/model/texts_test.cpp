@@ -251,5 +251,77 @@ TEST(Captions, InitialCaptionsAreWhatAnUnknownCodeLeavesShown) {
     EXPECT_TRUE(initial.englishPanelsShown);
 }
 
+TEST(ScreenReaderTexts, PlayIsAnnouncedInTheLanguageInForce) {
+    EXPECT_EQ(announcementText(Announcement::BoardStarted, kPolish, QStringLiteral("Wieża")),
+              utf8("Nowa plansza: Wieża"));
+    EXPECT_EQ(announcementText(Announcement::BoardStarted, kEnglish, QStringLiteral("Tower")),
+              QStringLiteral("New board: Tower"));
+    EXPECT_EQ(announcementText(Announcement::BoardSolved, kPolish), utf8("Plansza rozwiązana."));
+    EXPECT_EQ(announcementText(Announcement::BoardSolved, QStringLiteral("xx")),
+              QStringLiteral("Board solved."));
+    EXPECT_EQ(announcementText(Announcement::PackageFinished, kPolish), utf8("Zestaw ukończony."));
+    EXPECT_EQ(announcementText(Announcement::PackageFinished, kEnglish),
+              QStringLiteral("Package finished."));
+}
+
+TEST(ScreenReaderTexts, EveryControlHasANameInBothLanguages) {
+    const AccessibleNames polish = accessibleNames(kPolish);
+    const AccessibleNames english = accessibleNames(kEnglish);
+    const QString AccessibleNames::*fields[] = {
+        &AccessibleNames::titleStrip,
+        &AccessibleNames::gameMenuStrip,
+        &AccessibleNames::helpMenuStrip,
+        &AccessibleNames::boardPanel,
+        &AccessibleNames::grid,
+        &AccessibleNames::playerHeading,
+        &AccessibleNames::packageHeading,
+        &AccessibleNames::roundHeading,
+        &AccessibleNames::timeHeading,
+        &AccessibleNames::status,
+        &AccessibleNames::menu,
+        &AccessibleNames::newPlayer,
+        &AccessibleNames::playerName,
+        &AccessibleNames::packages,
+        &AccessibleNames::continuation,
+        &AccessibleNames::players,
+        &AccessibleNames::statistics,
+        &AccessibleNames::packageBox,
+        &AccessibleNames::dropDown,
+        &AccessibleNames::results,
+        &AccessibleNames::settings,
+        &AccessibleNames::skins,
+        &AccessibleNames::previousSkins,
+        &AccessibleNames::nextSkins,
+        &AccessibleNames::pieceSets,
+        &AccessibleNames::about,
+        &AccessibleNames::congratulations,
+        &AccessibleNames::cancel,
+        &AccessibleNames::close,
+        &AccessibleNames::scrollBar,
+        &AccessibleNames::warning,
+        &AccessibleNames::no,
+        &AccessibleNames::information,
+        &AccessibleNames::question,
+    };
+    for (const auto field : fields) {
+        EXPECT_FALSE((polish.*field).isEmpty());
+        EXPECT_FALSE((english.*field).isEmpty());
+        EXPECT_NE(polish.*field, english.*field) << (english.*field).toStdString();
+    }
+    // The headings are those the board panel's pictures carry.
+    EXPECT_EQ(polish.playerHeading, QStringLiteral("Gracz"));
+    EXPECT_EQ(english.roundHeading, QStringLiteral("Board"));
+    EXPECT_EQ(accessibleNames(QStringLiteral("xx")), english);
+}
+
+TEST(ScreenReaderTexts, APieceSaysWhichItIsAndWhetherItIsInPlace) {
+    EXPECT_EQ(pieceAccessibleName(3, true, kPolish), QStringLiteral("Klocek 3, na swoim miejscu"));
+    EXPECT_EQ(pieceAccessibleName(10, false, kPolish),
+              QStringLiteral("Klocek 10, poza swoim miejscem"));
+    EXPECT_EQ(pieceAccessibleName(7, false, kEnglish), QStringLiteral("Piece 7, not in its place"));
+    EXPECT_EQ(labelledValue(QStringLiteral("Czas"), QStringLiteral("95")),
+              QStringLiteral("Czas: 95"));
+}
+
 }  // namespace
 }  // namespace tavora

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -157,6 +158,88 @@ TEST_F(MenuWindowTest, AClickOnAPageBackgroundOnlyClosesTheMenu) {
     EXPECT_EQ(chosen.size(), 0);
 }
 
+// ---- Keys ---------------------------------------------------------------
+
+TEST_F(MenuWindowTest, UpAndDownMoveAVisibleHighlightRoundThePage) {
+    menu.showMenu(MenuPage::Game, main);
+    EXPECT_FALSE(menu.highlightedEntry());
+    EXPECT_TRUE(sendKey(&menu, Qt::Key_Down));
+    EXPECT_EQ(menu.highlightedEntry(), MenuEntry::NewPlayer);
+    for (const MenuEntry next : {MenuEntry::Continue, MenuEntry::RandomBoard, MenuEntry::Statistics,
+                                 MenuEntry::Settings, MenuEntry::Close, MenuEntry::NewPlayer}) {
+        sendKey(&menu, Qt::Key_Down);
+        EXPECT_EQ(menu.highlightedEntry(), next);
+    }
+    sendKey(&menu, Qt::Key_Up);
+    EXPECT_EQ(menu.highlightedEntry(), MenuEntry::Close);
+    for (const MenuEntry each : kGameEntries) {
+        EXPECT_EQ(menu.entry(each)->isHighlighted(), each == MenuEntry::Close);
+    }
+    // The mouse's colours are left as they were.
+    EXPECT_EQ(colour(MenuEntry::Close), kMenuNormalColour);
+}
+
+TEST_F(MenuWindowTest, LeftAndRightSwitchPagesAndTheHelpPageReachesTheLanguages) {
+    menu.showMenu(MenuPage::Game, main);
+    menu.highlightFirstEntry();
+    sendKey(&menu, Qt::Key_Right);
+    EXPECT_EQ(menu.page(), MenuPage::Help);
+    EXPECT_EQ(menu.place().place(), main + QPoint(113, 55));
+    EXPECT_EQ(menu.highlightedEntry(), MenuEntry::Help);
+    EXPECT_FALSE(menu.entry(MenuEntry::NewPlayer)->isHighlighted());
+    for (const MenuEntry next :
+         {MenuEntry::HomePage, MenuEntry::About, MenuEntry::Polish, MenuEntry::English}) {
+        sendKey(&menu, Qt::Key_Down);
+        EXPECT_EQ(menu.highlightedEntry(), next);
+    }
+    sendKey(&menu, Qt::Key_Left);
+    EXPECT_EQ(menu.page(), MenuPage::Game);
+    EXPECT_EQ(menu.highlightedEntry(), MenuEntry::NewPlayer);
+}
+
+TEST_F(MenuWindowTest, EnterChoosesTheHighlightedEntryAndEscapeOnlyCloses) {
+    QSignalSpy chosen(&menu, &MenuWindow::entryChosen);
+    menu.showMenu(MenuPage::Game, main);
+    sendKey(&menu, Qt::Key_Return);  // nothing highlighted yet
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(chosen.count(), 0);
+    sendKey(&menu, Qt::Key_Up);
+    sendKey(&menu, Qt::Key_Up);
+    sendKey(&menu, Qt::Key_Return);
+    EXPECT_FALSE(menu.isVisible());
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0).at(0).value<MenuEntry>(), MenuEntry::Settings);
+
+    menu.showMenu(MenuPage::Help, main);
+    menu.highlightFirstEntry();
+    sendKey(&menu, Qt::Key_Escape);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(chosen.count(), 1);
+    EXPECT_FALSE(menu.highlightedEntry());
+    // Shut, it takes no keys.
+    EXPECT_FALSE(sendKey(&menu, Qt::Key_Down));
+}
+
+TEST_F(MenuWindowTest, ScreenReadersSeeAPopupMenuOfNamedItems) {
+    menu.setCaptions(*captionsFor(QStringLiteral("ang")));
+    menu.setAccessibleNames(accessibleNames(QStringLiteral("ang")));
+    menu.showMenu(MenuPage::Help, main);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&menu);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::PopupMenu);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Game menu"));
+    QAccessibleInterface* help = QAccessible::queryAccessibleInterface(menu.entry(MenuEntry::Help));
+    EXPECT_EQ(help->role(), QAccessible::MenuItem);
+    EXPECT_EQ(help->text(QAccessible::Name), QStringLiteral("Help F1"));
+    QAccessibleInterface* english =
+        QAccessible::queryAccessibleInterface(menu.entry(MenuEntry::English));
+    EXPECT_EQ(english->text(QAccessible::Name), QStringLiteral("english"));
+    // A reader presses an item as a click would.
+    QSignalSpy chosen(&menu, &MenuWindow::entryChosen);
+    help->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(chosen.count(), 1);
+}
+
 // ---- The menu in the running program -------------------------------------
 
 class MenuProgramTest : public ProgramFixture {
@@ -214,6 +297,39 @@ TEST_F(MenuProgramTest, TheStripDoesNotRespondDuringThePauseAfterASolvedBoard) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !program->board().isPausing(); }, 5000));
     emit program->mainWindow().menuStripClicked(1);
     EXPECT_TRUE(program->menu().isVisible());
+}
+
+TEST_F(MenuProgramTest, F10OpensTheFirstPageWithItsFirstEntryHighlighted) {
+    EXPECT_TRUE(sendKey(&program->mainWindow(), Qt::Key_F10));
+    MenuWindow& menu = program->menu();
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(menu.page(), MenuPage::Game);
+    EXPECT_EQ(menu.place().place(), mainPlace() + QPoint(55, 55));
+    EXPECT_EQ(menu.highlightedEntry(), MenuEntry::NewPlayer);
+    // While it shows, the main window's and the pieces' keys go to it.
+    sendKey(&program->mainWindow(), Qt::Key_Down);
+    sendKey(&program->pieceWindow(1), Qt::Key_Down);
+    EXPECT_EQ(menu.highlightedEntry(), MenuEntry::RandomBoard);
+    EXPECT_EQ(program->board().pickedPiece(), 0);
+    sendKey(&program->mainWindow(), Qt::Key_Return);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(state.game.gameMode, GameMode::RandomBoard);
+    // Closed, the keys are the board's again.
+    sendKey(&program->mainWindow(), Qt::Key_Tab);
+    EXPECT_EQ(program->board().pickedPiece(), 1);
+}
+
+TEST_F(MenuProgramTest, F10DoesNothingDuringThePauseAfterASolvedBoard) {
+    for (int n = 1; n <= 2; ++n) {
+        const PieceRecord& piece = state.game.piece(n);
+        program->board().piecePress(n, QPoint(), false);
+        program->pieceWindow(n).place().moveTo(
+            cellPosition({piece.targetColumn, piece.targetRow}, mainPlace()));
+        program->board().pieceDrop(n);
+    }
+    ASSERT_TRUE(program->board().isPausing());
+    sendKey(&program->mainWindow(), Qt::Key_F10);
+    EXPECT_FALSE(program->menu().isVisible());
 }
 
 TEST_F(MenuProgramTest, EmptyListsGiveTheirMessageAndOpenNothing) {

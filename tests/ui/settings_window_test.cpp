@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -615,6 +617,146 @@ TEST_F(SettingsWindowTest, OfTwoSetsOfOneNameTheOneChosenIsApplied) {
         EXPECT_EQ(window.pieceSetList().selected(), 2);
         EXPECT_TRUE(window.pieceSetList().isFramed(2));
         sendKey(&window, Qt::Key_Escape);
+    });
+}
+
+// ---- Keys ---------------------------------------------------------------
+
+// The control with the keyboard, after Tab pressed `times` times in it.
+QWidget* afterTabs(int times) {
+    for (int i = 0; i < times; ++i) {
+        sendKey(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return QApplication::focusWidget();
+}
+
+TEST_F(SettingsWindowTest, TabReachesEveryControlThatShows) {
+    addSkins(4);
+    addPieceSets(2);
+    start();
+    openSettings([](SettingsWindow& window) {
+        window.scrollSkinsRight();  // both arrows show
+        window.skinStrip().setFocus(Qt::TabFocusReason);
+        const std::vector<QWidget*> round = {window.rightArrow(), window.pieceSetList().surface(),
+                                             window.cancelArea(), window.acceptArea(),
+                                             window.leftArrow(),  &window.skinStrip()};
+        for (QWidget* next : round) {
+            EXPECT_EQ(afterTabs(1), next) << next->accessibleName().toStdString();
+        }
+        sendKey(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), window.leftArrow());
+        // A focused arrow scrolls with Space as with a click.
+        sendKey(window.leftArrow(), Qt::Key_Space);
+        EXPECT_EQ(window.firstVisibleSkin(), 1);
+        window.cancelSettings();
+    });
+}
+
+TEST_F(SettingsWindowTest, ArrowsInTheStripChooseASkinAndBringItIntoView) {
+    addSkins(5);
+    start();
+    openSettings([](SettingsWindow& window) {
+        window.skinStrip().setFocus(Qt::TabFocusReason);
+        for (int column = 1; column <= 5; ++column) {
+            EXPECT_TRUE(sendKey(&window.skinStrip(), Qt::Key_Right));
+            EXPECT_EQ(window.chosenSkin(), column);
+        }
+        sendKey(&window.skinStrip(), Qt::Key_Right);  // the last already
+        EXPECT_EQ(window.chosenSkin(), 5);
+        EXPECT_EQ(window.firstVisibleSkin(), 4);  // columns 3 to 5 in view
+        EXPECT_FALSE(window.rightArrow()->isVisible());
+        sendKey(&window.skinStrip(), Qt::Key_Home);
+        EXPECT_EQ(window.chosenSkin(), 0);
+        EXPECT_EQ(window.firstVisibleSkin(), 1);
+        sendKey(&window.skinStrip(), Qt::Key_End);
+        EXPECT_EQ(window.chosenSkin(), 5);
+        // Enter still accepts, with the skin chosen from the keyboard.
+        sendKey(&window.skinStrip(), Qt::Key_Return);
+    });
+    EXPECT_EQ(state.appearance.skinIndex, 5);
+}
+
+TEST_F(SettingsWindowTest, ArrowsInTheListChooseAPieceSet) {
+    addPieceSets(4);
+    start();
+    openSettings([](SettingsWindow& window) {
+        QWidget* list = window.pieceSetList().surface();
+        list->setFocus(Qt::TabFocusReason);
+        sendKey(list, Qt::Key_Down);
+        sendKey(list, Qt::Key_Down);
+        EXPECT_EQ(window.chosenPieceSet(), 2);
+        sendKey(list, Qt::Key_End);
+        EXPECT_EQ(window.chosenPieceSet(), 4);
+        EXPECT_EQ(window.pieceSetList().scrollOffset(), 2 * 45);  // rows 2 to 4 in view
+        sendKey(list, Qt::Key_Up);
+        EXPECT_EQ(window.chosenPieceSet(), 3);
+        sendKey(list, Qt::Key_Escape);  // cancels: nothing applied
+    });
+    EXPECT_EQ(state.appearance.pieceSetIndex, 0);
+}
+
+TEST_F(SettingsWindowTest, TheFocusShowsOnlyOnceTheKeyboardIsUsed) {
+    addSkins(2);
+    start();
+    openSettings([](SettingsWindow& window) {
+        // Handed the focus as the window opens: nothing shows.
+        ASSERT_EQ(QApplication::focusWidget(), &window.skinStrip());
+        EXPECT_FALSE(window.skinStrip().showsFocus());
+        auto darkOnLeftEdge = [&] {
+            const QImage shot = window.skinViewport()->grab().toImage();
+            int dark = 0;
+            for (int y = 0; y < shot.height(); ++y) {
+                dark += qGray(shot.pixel(0, y)) < 64 ? 1 : 0;
+            }
+            return dark;
+        };
+        EXPECT_EQ(darkOnLeftEdge(), 0);
+        sendKey(&window.skinStrip(), Qt::Key_Right);
+        EXPECT_TRUE(window.skinStrip().showsFocus());
+        // A dotted frame round the strip in view.
+        EXPECT_GT(darkOnLeftEdge(), 40);
+        sendKey(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_FALSE(window.skinStrip().showsFocus());
+        EXPECT_EQ(darkOnLeftEdge(), 0);
+        window.cancelSettings();
+    });
+}
+
+TEST_F(SettingsWindowTest, ScreenReadersSeeTheSkinsAndSetsAsListsOfNames) {
+    addSkins(2);
+    addPieceSets(1);
+    start();
+    program->setLanguage(QStringLiteral("ang"));
+    openSettings([](SettingsWindow& window) {
+        QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&window);
+        EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+        EXPECT_EQ(dialog->text(QAccessible::Name), QStringLiteral("Properties"));
+        QAccessibleInterface* skins = QAccessible::queryAccessibleInterface(&window.skinStrip());
+        EXPECT_EQ(skins->role(), QAccessible::List);
+        EXPECT_EQ(skins->text(QAccessible::Name), QStringLiteral("Skins"));
+        ASSERT_EQ(skins->childCount(), 3);
+        EXPECT_EQ(skins->child(0)->text(QAccessible::Name), QStringLiteral("Black, A. Norbel"));
+        EXPECT_EQ(skins->child(1)->role(), QAccessible::ListItem);
+        EXPECT_TRUE(skins->child(0)->state().selected);
+        window.skinStrip().choose(2);
+        EXPECT_FALSE(skins->child(0)->state().selected);
+        EXPECT_TRUE(skins->child(2)->state().selected);
+        EXPECT_TRUE(skins->child(2)->text(QAccessible::Name).startsWith("Skin 2"));
+
+        QAccessibleInterface* sets =
+            QAccessible::queryAccessibleInterface(window.pieceSetList().surface());
+        EXPECT_EQ(sets->text(QAccessible::Name), QStringLiteral("Puzzles"));
+        ASSERT_EQ(sets->childCount(), 2);
+        EXPECT_EQ(sets->child(0)->text(QAccessible::Name), QStringLiteral("Klasyk"));
+        EXPECT_EQ(sets->child(1)->text(QAccessible::Name), QStringLiteral("Set 1"));
+
+        QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(window.acceptArea());
+        EXPECT_EQ(ok->role(), QAccessible::Button);
+        EXPECT_EQ(ok->text(QAccessible::Name), QStringLiteral("Ok"));
+        EXPECT_EQ(
+            QAccessible::queryAccessibleInterface(window.rightArrow())->text(QAccessible::Name),
+            QStringLiteral("Next skins"));
+        window.cancelSettings();
     });
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -434,6 +435,36 @@ TEST(RecordingMessages, RecordsAndAnswersFromItsQueueThenAsADismissal) {
     EXPECT_EQ(reporter.showWarning(QStringLiteral("c")), WarningResult::Close);
     EXPECT_EQ(messages.texts(), QStringList({"a", "b", "c"}));
     EXPECT_EQ(messages.shown[2].icon, WarningIcon::Information);
+}
+
+TEST_F(WarningDialogTest, AScreenReaderHearsAnAlertWithItsTextAndNamedButtons) {
+    open(WarningButtons::Close, QStringLiteral("Lista graczy jest pusta."));
+    QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&dialog);
+    EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(alert->text(QAccessible::Name), QStringLiteral("Uwaga"));
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(dialog.textLabel());
+    EXPECT_EQ(text->role(), QAccessible::StaticText);
+    EXPECT_EQ(text->text(QAccessible::Name), QStringLiteral("Lista graczy jest pusta."));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.icon())->text(QAccessible::Name),
+              QStringLiteral("Informacja"));
+    QAccessibleInterface* close =
+        QAccessible::queryAccessibleInterface(dialog.button(WarningResult::Close));
+    EXPECT_EQ(close->role(), QAccessible::Button);
+    EXPECT_EQ(close->text(QAccessible::Name), QStringLiteral("Zamknij"));
+    // Pressed by the reader, it answers as a click would.
+    close->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.answer(), WarningResult::Close);
+
+    language = QStringLiteral("ang");
+    open(WarningButtons::YesNoCancel);
+    EXPECT_EQ(alert->text(QAccessible::Name), QStringLiteral("Warning"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.button(WarningResult::Yes))
+                  ->text(QAccessible::Name),
+              QStringLiteral("Ok"));
+    // A hidden button cannot be pressed.
+    close->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 }  // namespace

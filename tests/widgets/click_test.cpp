@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <functional>
@@ -61,6 +63,61 @@ TEST_P(ClickTest, OnlyTheLeftButtonLetGoOverTheControlClicks) {
         EXPECT_EQ(clicked.count(), c.clicks ? 1 : 0) << c.what;
         EXPECT_EQ(pressed.count(), 1) << c.what;
         EXPECT_EQ(released.count(), 1) << c.what;
+    }
+}
+
+TEST_P(ClickTest, AKeyboardButtonClicksWithSpaceOrEnterOnceTabbedTo) {
+    const std::unique_ptr<QWidget> control(GetParam().make());
+    auto* clickable = static_cast<Clickable*>(control.get());
+    QSignalSpy clicked(clickable, &Clickable::clicked);
+    auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(clickable, &event);
+        return event.isAccepted();
+    };
+    EXPECT_FALSE(press(Qt::Key_Space));  // a plain control passes keys on
+    EXPECT_EQ(clicked.count(), 0);
+    EXPECT_EQ(clickable->focusPolicy(), Qt::NoFocus);
+
+    clickable->makeKeyboardButton();
+    // Reached with Tab only: a click leaves the focus where it was.
+    EXPECT_EQ(clickable->focusPolicy(), Qt::TabFocus);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(clickable)->role(), QAccessible::Button);
+    // Handed the focus as its window opened, it leaves the keys to the window.
+    QFocusEvent handed(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(clickable, &handed);
+    EXPECT_FALSE(press(Qt::Key_Return));
+    EXPECT_EQ(clicked.count(), 0);
+    QFocusEvent tabbed(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(clickable, &tabbed);
+    EXPECT_TRUE(press(Qt::Key_Space));
+    EXPECT_TRUE(press(Qt::Key_Return));
+    EXPECT_TRUE(press(Qt::Key_Enter, Qt::KeypadModifier));
+    EXPECT_EQ(clicked.count(), 3);
+    EXPECT_FALSE(press(Qt::Key_Space, Qt::ControlModifier));
+    EXPECT_FALSE(press(Qt::Key_A));
+    EXPECT_EQ(clicked.count(), 3);
+}
+
+TEST_P(ClickTest, TheFocusFrameShowsWhenTheFocusCameByTab) {
+    const std::unique_ptr<QWidget> control(GetParam().make());
+    auto* clickable = static_cast<Clickable*>(control.get());
+    clickable->makeKeyboardButton();
+    const struct {
+        Qt::FocusReason reason;
+        bool shows;
+    } cases[] = {{Qt::TabFocusReason, true},
+                 {Qt::BacktabFocusReason, true},
+                 {Qt::ActiveWindowFocusReason, false},
+                 {Qt::MouseFocusReason, false},
+                 {Qt::OtherFocusReason, false}};
+    for (const auto& c : cases) {
+        QFocusEvent in(QEvent::FocusIn, c.reason);
+        QApplication::sendEvent(clickable, &in);
+        EXPECT_EQ(clickable->showsFocus(), c.shows) << c.reason;
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(clickable, &out);
+        EXPECT_FALSE(clickable->showsFocus());
     }
 }
 

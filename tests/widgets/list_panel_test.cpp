@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QSignalSpy>
 
@@ -254,6 +256,58 @@ TEST(PieceSetListPanel, HitsFramesAndScrollsByItsOwnRows) {
 
     turnWheel(panel.surface(), 120);
     EXPECT_EQ(panel.scrollOffset(), 45);
+}
+
+TEST_F(ListPanelTest, ItsKeysMoveTheSelectionAndKeepItInView) {
+    show(40);
+    QWidget* rows = panel.surface();
+    EXPECT_EQ(rows->focusPolicy(), Qt::TabFocus);  // never taken by a click
+    struct Key {
+        int key;
+        int selected;
+        int firstInView;
+    };
+    const Key keys[] = {
+        {Qt::Key_PageDown, 13, 0}, {Qt::Key_PageDown, 26, 13}, {Qt::Key_End, 39, 26},
+        {Qt::Key_Up, 38, 26},      {Qt::Key_PageUp, 25, 25},   {Qt::Key_Home, 0, 0},
+        {Qt::Key_Down, 1, 0},
+    };
+    for (const Key& k : keys) {
+        QKeyEvent event(QEvent::KeyPress, k.key, Qt::NoModifier);
+        QApplication::sendEvent(rows, &event);
+        EXPECT_TRUE(event.isAccepted()) << k.key;
+        EXPECT_EQ(panel.selected(), k.selected) << k.key;
+        EXPECT_EQ(panel.scrollOffset(), k.firstInView * 16) << k.key;
+    }
+    // Other keys go on to the window (Enter confirms there).
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(rows, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+}
+
+TEST_F(ListPanelTest, AScreenReaderSeesTheRowsWithTheSelectedOne) {
+    show(3);
+    panel.setAccessibleName(QStringLiteral("Gracze"));
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(panel.surface());
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Gracze"));
+    ASSERT_EQ(list->childCount(), 3);
+    QAccessibleInterface* second = list->child(1);
+    EXPECT_EQ(second->role(), QAccessible::ListItem);
+    EXPECT_EQ(second->text(QAccessible::Name), names(3).at(1));
+    EXPECT_EQ(second->parent(), list);
+    EXPECT_EQ(list->indexOfChild(second), 1);
+    EXPECT_FALSE(second->state().selected);
+    panel.select(1);
+    EXPECT_TRUE(second->state().selected);
+    // New rows replace the old items.
+    panel.setTextRows({QStringLiteral("Jedyny")});
+    EXPECT_EQ(list->childCount(), 1);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), QStringLiteral("Jedyny"));
+    // Painted rows are read by the names given.
+    panel.setRows(2, [](QPainter&, int, int) {},
+                  {QStringLiteral("Klasyk"), QStringLiteral("Wzory")});
+    EXPECT_EQ(list->child(1)->text(QAccessible::Name), QStringLiteral("Wzory"));
 }
 
 }  // namespace

@@ -95,6 +95,54 @@ const Palette& ivoryPalette() {
     return palette;
 }
 
+const Palette& contrastPalette() {
+    static const Palette palette = [] {
+        Palette p;
+        const QColor black(0, 0, 0);
+        const QColor white(255, 255, 255);
+        const QColor yellow(255, 230, 0);
+        p.name = QStringLiteral("Kontrast");
+        p.dark = true;
+        p.skinColour = black;  // frames drawn on white
+        p.backTop = black;
+        p.backBottom = black;
+        p.stageTop = black;
+        p.stageBottom = black;
+        p.stageEdge = white;
+        p.grain = 0;
+        p.outline = white;
+        p.highlight = QColor(255, 255, 255, 0);
+        p.titleTop = black;
+        p.titleBottom = black;
+        p.titleText = yellow;
+        p.accent = yellow;
+        p.accentDeep = black;  // the headings on white cards
+        p.heading = yellow;
+        p.text = white;
+        p.textDim = QColor(150, 150, 150);  // read on black and on white
+        p.paper = white;
+        p.paperEdge = yellow;
+        p.paperShade = white;
+        p.cardHead = black;
+        p.cardHeadText = yellow;
+        p.primaryTop = yellow;
+        p.primaryBottom = yellow;
+        p.primaryText = black;
+        p.primaryEdge = white;
+        p.buttonTop = black;
+        p.buttonBottom = black;
+        p.buttonText = white;
+        p.buttonEdge = white;
+        p.menuTop = white;
+        p.menuBottom = white;
+        p.menuGutter = black;
+        p.menuEdge = yellow;
+        p.menuIcon = yellow;
+        return p;
+    }();
+    return palette;
+}
+
 QFont artFont(qreal pixelSize, int weight, qreal spacing) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
@@ -115,6 +163,15 @@ bool haveArtFont(QString* error) {
         return false;
     }
     return true;
+}
+
+QColor patternTileColour(int piece) {
+    static const QColor kColours[] = {
+        QColor(230, 159, 0),   QColor(86, 180, 233),  QColor(0, 158, 115),   QColor(240, 228, 66),
+        QColor(0, 114, 178),   QColor(213, 94, 0),    QColor(204, 121, 167), QColor(40, 40, 40),
+        QColor(235, 235, 235), QColor(150, 150, 150),
+    };
+    return kColours[(piece - 1) % 10];
 }
 
 QColor classicTileColour(int piece) {

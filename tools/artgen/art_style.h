@@ -47,6 +47,9 @@ struct Palette {
 
 const Palette& blackPalette();
 const Palette& ivoryPalette();
+// "Kontrast": black and white with yellow for what matters, for eyes that
+// need the strongest contrast.
+const Palette& contrastPalette();
 
 // DejaVu Sans at a pixel size; spacing adds pixels between letters.
 QFont artFont(qreal pixelSize, int weight = QFont::Normal, qreal spacing = 0);
@@ -54,6 +57,11 @@ QFont artFont(qreal pixelSize, int weight = QFont::Normal, qreal spacing = 0);
 // Fails loudly when the typeface is missing, so the pictures never come out
 // in a substitute face that would change their look from machine to machine.
 bool haveArtFont(QString* error);
+
+// The ten colours of the "Wzory" piece set, piece 1 first: told apart by
+// people who see colours differently (a palette chosen for colour-blind
+// eyes, with black and white), and by lightness as well.
+QColor patternTileColour(int piece);
 
 // The ten colours of the classic piece set, piece 1 first: grey-olive,
 // grey-green, rose, yellow, blue, magenta, teal, violet, light green and

@@ -2,11 +2,14 @@
 // skin and piece set, and preview sheets, all from code.
 //
 //   tavora-artgen builtin DIR        DIR/pictures/*.jpg and DIR/bitmaps/*.bmp
-//   tavora-artgen skin NAME DIR      entries of a skin archive (black, ivory)
-//   tavora-artgen pieces NAME DIR    entries of a piece-set archive (kamienie)
+//   tavora-artgen skin NAME DIR      entries of a skin archive (black, ivory,
+//                                    kontrast)
+//   tavora-artgen pieces NAME DIR    entries of a piece-set archive (kamienie,
+//                                    wzory)
 //   tavora-artgen preview DIR        PNG sheets for checking the art by eye
 //   tavora-artgen all SOURCE_DIR     resources/, content/skins/ivory and
-//                                    content/puzzles/kamienie of a source tree
+//                                    kontrast, content/puzzles/kamienie and
+//                                    wzory of a source tree
 
 #include <QDir>
 #include <QGuiApplication>
@@ -23,8 +26,8 @@ using namespace tavora::artgen;
 
 constexpr const char* kUsage =
     "usage: tavora-artgen builtin DIR\n"
-    "       tavora-artgen skin black|ivory DIR\n"
-    "       tavora-artgen pieces kamienie DIR\n"
+    "       tavora-artgen skin black|ivory|kontrast DIR\n"
+    "       tavora-artgen pieces kamienie|wzory DIR\n"
     "       tavora-artgen preview DIR\n"
     "       tavora-artgen all SOURCE_DIR\n";
 
@@ -40,7 +43,21 @@ const Palette* paletteNamed(const QString& name) {
     if (name.compare(QLatin1String("ivory"), Qt::CaseInsensitive) == 0) {
         return &ivoryPalette();
     }
+    if (name.compare(QLatin1String("kontrast"), Qt::CaseInsensitive) == 0) {
+        return &contrastPalette();
+    }
     return nullptr;
+}
+
+// The files of a shipped piece set by its folder's name; empty for none.
+std::vector<NamedFile> pieceSetNamed(const QString& name) {
+    if (name.compare(QLatin1String("kamienie"), Qt::CaseInsensitive) == 0) {
+        return stoneSetFiles();
+    }
+    if (name.compare(QLatin1String("wzory"), Qt::CaseInsensitive) == 0) {
+        return patternSetFiles();
+    }
+    return {};
 }
 
 int run(const QStringList& args) {
@@ -55,14 +72,15 @@ int run(const QStringList& args) {
     } else if (command == QLatin1String("skin") && args.size() == 3) {
         const Palette* palette = paletteNamed(args[1]);
         if (palette == nullptr) {
-            return fail(QStringLiteral("unknown skin %1 (black, ivory)").arg(args[1]));
+            return fail(QStringLiteral("unknown skin %1 (black, ivory, kontrast)").arg(args[1]));
         }
         ok = writeFiles(args[2], skinFiles(*palette), &error);
     } else if (command == QLatin1String("pieces") && args.size() == 3) {
-        if (args[1].compare(QLatin1String("kamienie"), Qt::CaseInsensitive) != 0) {
-            return fail(QStringLiteral("unknown piece set %1 (kamienie)").arg(args[1]));
+        const std::vector<NamedFile> files = pieceSetNamed(args[1]);
+        if (files.empty()) {
+            return fail(QStringLiteral("unknown piece set %1 (kamienie, wzory)").arg(args[1]));
         }
-        ok = writeFiles(args[2], stoneSetFiles(), &error);
+        ok = writeFiles(args[2], files, &error);
     } else if (command == QLatin1String("preview") && args.size() == 2) {
         ok = writePreviews(args[1], &error);
     } else if (command == QLatin1String("all") && args.size() == 2) {
@@ -70,8 +88,12 @@ int run(const QStringList& args) {
         ok = writeFiles(source.filePath(QStringLiteral("resources")), builtinFiles(), &error) &&
              writeFiles(source.filePath(QStringLiteral("content/skins/ivory")),
                         skinFiles(ivoryPalette()), &error) &&
+             writeFiles(source.filePath(QStringLiteral("content/skins/kontrast")),
+                        skinFiles(contrastPalette()), &error) &&
              writeFiles(source.filePath(QStringLiteral("content/puzzles/kamienie")),
-                        stoneSetFiles(), &error);
+                        stoneSetFiles(), &error) &&
+             writeFiles(source.filePath(QStringLiteral("content/puzzles/wzory")), patternSetFiles(),
+                        &error);
     } else {
         std::fputs(kUsage, stderr);
         return 2;

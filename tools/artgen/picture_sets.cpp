@@ -131,6 +131,19 @@ std::vector<NamedFile> stoneSetFiles() {
     };
 }
 
+std::vector<NamedFile> patternSetFiles() {
+    return {
+        {QStringLiteral("tiles.jpg"), patternTiles(), {}},
+        {QStringLiteral("tilesm.jpg"), patternPreview(), {}},
+        {QStringLiteral("about.txt"),
+         {},
+         aboutText({{QStringLiteral("Name"), QStringLiteral("Wzory")},
+                    {QStringLiteral("File"), QStringLiteral("tiles.jpg")},
+                    {QStringLiteral("Autor"), QString::fromLatin1(kAuthor)},
+                    {QStringLiteral("Data"), QString::fromLatin1(kDate)}})},
+    };
+}
+
 bool writeFiles(const QString& folder, const std::vector<NamedFile>& files, QString* error) {
     const QDir root(folder);
     for (const NamedFile& file : files) {

@@ -21,6 +21,8 @@ std::vector<NamedFile> builtinFiles();
 std::vector<NamedFile> skinFiles(const Palette& palette);
 // The entries of the "Kamienie" piece-set archive, with its about.txt.
 std::vector<NamedFile> stoneSetFiles();
+// The entries of the "Wzory" piece-set archive, with its about.txt.
+std::vector<NamedFile> patternSetFiles();
 
 // Writes every file under a folder, creating sub-folders; false with a reason.
 bool writeFiles(const QString& folder, const std::vector<NamedFile>& files, QString* error);

@@ -50,6 +50,8 @@ QImage classicTiles();    // "but35", 355 x 35
 QImage classicPreview();  // "klockimini", 160 x 16
 QImage stoneTiles();      // the "Kamienie" set, 355 x 35
 QImage stonePreview();    // its preview, 160 x 16
+QImage patternTiles();    // the "Wzory" set: colours, patterns and numbers, 320 x 32
+QImage patternPreview();  // its preview, 160 x 16
 
 // The skin's preview for the settings window: the main window in play,
 // scaled down ("mini", 120 x 100).

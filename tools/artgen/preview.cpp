@@ -330,8 +330,10 @@ bool writePreviews(const QString& folder, QString* error) {
     const QDir dir(folder);
     const Palette& black = blackPalette();
     const Palette& ivory = ivoryPalette();
+    const Palette& contrast = contrastPalette();
     const QImage classic = classicTiles();
     const QImage stones = stoneTiles();
+    const QImage patterns = patternTiles();
     const struct {
         const char* name;
         QImage image;
@@ -347,6 +349,13 @@ bool writePreviews(const QString& folder, QString* error) {
         {"dialogs-ivory-ang.png", dialogSheet(ivory, Language::English)},
         {"contact-builtin.png", contactSheet(builtinFiles())},
         {"contact-ivory.png", contactSheet(skinFiles(ivory))},
+        {"main-kontrast-pl-play.png", mainWindowScene(contrast, Language::Polish, true, patterns)},
+        {"main-kontrast-ang-idle.png",
+         mainWindowScene(contrast, Language::English, false, classic)},
+        {"dialogs-kontrast-pl.png", dialogSheet(contrast, Language::Polish)},
+        {"dialogs-kontrast-ang.png", dialogSheet(contrast, Language::English)},
+        {"contact-kontrast.png", contactSheet(skinFiles(contrast))},
+        {"contact-wzory.png", contactSheet(patternSetFiles())},
     };
     for (const auto& preview : previews) {
         if (!save(preview.image, dir.filePath(QString::fromLatin1(preview.name)), error)) {

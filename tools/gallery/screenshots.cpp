@@ -5,10 +5,14 @@
 //   tavora-screenshots OUTPUT-FOLDER [PROGRAM-FOLDER]
 //
 // Writes main-window.png (a board in play, a few pieces on the grid),
-// new-player.png and settings.png (each over the main window), and in the
-// built-in skin and the first skin from files the line of a solved board
+// new-player.png and settings.png (each over the main window), keyboard.png
+// (a piece picked from the keyboard, outlined, stepped towards its place)
+// and wzory.png (the board in the "Kontrast" skin with the "Wzory" pieces),
+// and in the built-in skin and in "Ivory" the line of a solved board
 // (solved-black.png, solved-ivory.png: the top of the main window) and the
-// records window (records-black.png, records-ivory.png). The user's own
+// records window (records-black.png, records-ivory.png).
+// The settings shot keeps to the built-in and the first shipped skin and
+// piece set, so that it stays as it is when more are shipped. The user's own
 // settings are neither read nor touched.
 #include <QApplication>
 #include <QDir>
@@ -22,6 +26,7 @@
 
 #include "data/package_file.h"
 #include "look/appearance_loader.h"
+#include "model/board_play.h"
 #include "model/dialog_rules.h"
 #include "model/messages.h"
 #include "model/piece_rules.h"
@@ -178,6 +183,49 @@ public:
              qPrintable(QStringLiteral("solved-%1.png").arg(QLatin1String(skin))));
     }
 
+    // Picks the first piece still off the grid with its number key and steps
+    // it two cells towards its place, as the keys would.
+    void pickWithKeys() {
+        ProgramState& state = m_program.state();
+        BoardPlay& board = m_program.board();
+        for (int n = 1; n <= kPieceCount; ++n) {
+            const PieceRecord& piece = state.game.piece(n);
+            if (!piece.used || piece.placed) {
+                continue;
+            }
+            board.pickPiece(n);
+            const QPoint target = cellPosition({piece.targetColumn, piece.targetRow},
+                                               m_program.mainWindow().place().place());
+            for (int step = 0; step < 2; ++step) {
+                const QPoint at = m_program.pieceWindow(n).place().place();
+                board.movePickedPiece(target.x() > at.x() ? 1 : -1, 0);
+            }
+            break;
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // Puts the shipped skin and piece set of these names in use.
+    bool useAppearance(const QString& skin, const QString& pieceSet) {
+        const AppearanceState& look = m_program.state().appearance;
+        int skinRow = -1;
+        int setRow = -1;
+        for (size_t i = 0; i < look.skinList.size(); ++i) {
+            skinRow = look.skinList[i].name == skin ? static_cast<int>(i) : skinRow;
+        }
+        for (size_t i = 0; i < look.pieceSetList.size(); ++i) {
+            setRow = look.pieceSetList[i].name == pieceSet ? static_cast<int>(i) : setRow;
+        }
+        if (skinRow < 0 || setRow < 0) {
+            std::fprintf(stderr, "no skin %s or piece set %s\n", qPrintable(skin),
+                         qPrintable(pieceSet));
+            return false;
+        }
+        m_program.appearanceLoader().applyChoice(skinRow, setRow);
+        QCoreApplication::processEvents();
+        return true;
+    }
+
     bool failed() const { return m_failed; }
 
 private:
@@ -238,6 +286,10 @@ int main(int argc, char* argv[]) {
 
     // The first skin and piece set from files chosen, as a player would.
     SettingsWindow& settings = program.settingsWindow();
+    AppearanceState firstTwo = state.appearance;
+    firstTwo.skinList.resize(std::min<size_t>(2, firstTwo.skinList.size()));
+    firstTwo.pieceSetList.resize(std::min<size_t>(2, firstTwo.pieceSetList.size()));
+    settings.setLists(firstTwo);
     shots.whileOpen(
         settings, [&] { program.carryOutMenuEntry(MenuEntry::Settings); },
         [&] {
@@ -245,6 +297,7 @@ int main(int argc, char* argv[]) {
             settings.pieceSetList().select(1);
             shots.save(shots::mainWithWindow(program, settings), "settings.png");
         });
+    settings.setLists(state.appearance);
 
     if (!shots.playBoard()) {
         return 1;
@@ -253,10 +306,24 @@ int main(int argc, char* argv[]) {
 
     shots.fillHistory();
     shots.recordsAndSolveNote("black");
-    if (state.appearance.skinList.size() > 1) {
-        program.appearanceLoader().applyChoice(1, state.appearance.pieceSetIndex);
-        QCoreApplication::processEvents();
-        shots.recordsAndSolveNote("ivory");
+    const int builtinSkin = state.appearance.skinIndex;
+    const int pieceSet = state.appearance.pieceSetIndex;
+    for (size_t row = 0; row < state.appearance.skinList.size(); ++row) {
+        if (state.appearance.skinList[row].name == QLatin1String("Ivory")) {
+            program.appearanceLoader().applyChoice(static_cast<int>(row), pieceSet);
+            QCoreApplication::processEvents();
+            shots.recordsAndSolveNote("ivory");
+        }
     }
+    program.appearanceLoader().applyChoice(builtinSkin, pieceSet);
+    program.mainWindow().solveNoteLine()->hide();
+    QCoreApplication::processEvents();
+
+    shots.pickWithKeys();
+    shots.save(shots::mainWithPieces(program), "keyboard.png");
+    if (!shots.useAppearance(QStringLiteral("Kontrast"), QStringLiteral("Wzory"))) {
+        return 1;
+    }
+    shots.save(shots::mainWithPieces(program), "wzory.png");
     return shots.failed() ? 1 : 0;
 }
