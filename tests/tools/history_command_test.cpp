@@ -73,8 +73,9 @@ TEST_F(HistoryCommandTest, ADamagedValueIsNullAndNamedAndTheRestPrinted) {
     writeSolves();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll().mid(2);  // after the byte-order mark
     QString xml =
-        QString::fromUtf16(reinterpret_cast<const char16_t*>(file.readAll().constData() + 2));
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
     file.close();
     xml.replace(encipherField(u"42"), QStringLiteral("zepsute"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -105,7 +106,8 @@ TEST_F(HistoryCommandTest, AnythingButAHistoryFileIsRefused) {
     QFile::rename(path, folder.filePath(u"x"_qs));
     QFile other(path);
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-    other.write("\xFF\xFE<\0G\0r\0a\0c\0z\0e\0/\0>\0", 22);
+    const char players[] = "\xFF\xFE<\0G\0r\0a\0c\0z\0e\0/\0>\0";
+    other.write(players, sizeof players - 1);
     other.close();
     const ToolRun wrong = runTool({QStringLiteral("history"), path});
     EXPECT_EQ(wrong.status, 2);
