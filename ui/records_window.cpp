@@ -21,10 +21,19 @@ constexpr int kNameLeft = 8;
 constexpr int kNameGap = 8;  // least room between a board's name and its best time
 const QString kNoTime = QStringLiteral("–");
 
+// How light a colour looks (0 black, 255 white): green weighs most.
+int luminance(const QColor& colour) {
+    return (299 * colour.red() + 587 * colour.green() + 114 * colour.blue()) / 1000;
+}
+
 // A colour that stands out on white: the skin's frame colour, darkened
-// when it is too pale to see.
+// while it is too pale to see (a yellow frame among them).
 QColor onWhite(QColor colour) {
-    return colour.lightness() > 170 ? colour.darker(100 + (colour.lightness() - 120)) : colour;
+    constexpr int kPalest = 150;
+    for (int i = 0; i < 8 && luminance(colour) > kPalest; ++i) {
+        colour = colour.darker(125);
+    }
+    return colour;
 }
 
 // The same, paled towards white: the last times beside the best ones.

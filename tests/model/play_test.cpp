@@ -1094,6 +1094,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, SolveRecords, ::testing::ValuesIn(kSolveCases),
                              return name;
                          });
 
+TEST_F(PlayTest, TheRecordsShowFirstWhoeverPlaysOrElseWhoeverSolvedABoardLast) {
+    EXPECT_EQ(controller.recordsOwnerInPlay(), RecordsOwner{});
+    const QDateTime noon(QDate(2024, 5, 6), QTime(12, 0));
+    state.history = {{u"Ola"_qs, u"Z"_qs, 0, u"B"_qs, 5, noon.addSecs(60), false},
+                     {u"Ewa"_qs, u"Z"_qs, 0, u"B"_qs, 5, noon, false}};
+    EXPECT_EQ(controller.recordsOwnerInPlay(), (RecordsOwner{u"Ola"_qs, false}));
+    startPlayerGame(2, 0, 0);
+    EXPECT_EQ(controller.recordsOwnerInPlay(), (RecordsOwner{u"Ala"_qs, false}));
+    controller.randomBoard();
+    EXPECT_EQ(controller.recordsOwnerInPlay(), (RecordsOwner{QString(), true}));
+}
+
+TEST_F(PlayTest, TheBoardNamesOfAPackageComeFromPlayOrFromItsFile) {
+    Package other;
+    other.name = QStringLiteral("Inny");
+    other.boards = {twoPieceBoard(u"X"_qs), twoPieceBoard(u"Y"_qs)};
+    storage.packages[u"pkg/inny.dat"_qs] = other;
+    state.packages.push_back({u"pkg/inny.dat"_qs, other.name, {}, 2});
+    startPlayerGame(2, 0, 0);
+    EXPECT_EQ(controller.boardNamesOf(u"Zestaw próbny"_qs),
+              (QStringList{u"Plansza 1"_qs, u"Plansza 2"_qs}));
+    EXPECT_EQ(controller.boardNamesOf(u"Inny"_qs), (QStringList{u"X"_qs, u"Y"_qs}));
+    EXPECT_TRUE(controller.boardNamesOf(u"Nie ma"_qs).isEmpty());
+}
+
 TEST_F(PlayTest, AHistoryThatCannotBeWrittenIsKeptForTheNextSolveWithoutAWord) {
     startPlayerGame(3, 0, 0);
     storage.failWrites = true;

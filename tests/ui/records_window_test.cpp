@@ -94,6 +94,25 @@ TEST_F(RecordsTest, F3ShowsThePlayersBoardsOfThePackageInPlayWithBestLastAndSolv
     EXPECT_TRUE(boardShows());
 }
 
+TEST_F(RecordsTest, ThePaleFrameColourOfASkinIsDarkenedForTheChart) {
+    solved("Ola", "Zestaw A", 0, 50, 1);
+    Appearance& look = program->appearance();
+    look.setSkin(look.pictures(), QColor(255, 255, 0));  // yellow: hardly seen on white
+    open([](RecordsWindow& window) {
+        const QImage& chart = static_cast<ImageView*>(window.chartSurface())->image();
+        // The best time's bar: the middle of the first board's slot, low down.
+        int dark = 0;
+        for (int x = 0; x < chart.width() / 6; ++x) {
+            const QColor pixel = chart.pixelColor(x, chart.height() - 30);
+            const int luminance =
+                (299 * pixel.red() + 587 * pixel.green() + 114 * pixel.blue()) / 1000;
+            dark += pixel.hue() >= 50 && pixel.hue() <= 70 && luminance <= 150 ? 1 : 0;
+        }
+        EXPECT_GT(dark, 3);
+        window.closeRecords();
+    });
+}
+
 TEST_F(RecordsTest, ChoosingAnotherPlayerOrPackageShowsTheirRecords) {
     solved("Ola", "Zestaw A", 0, 50, 1);
     solved("?", "Zestaw B", 1, 7, 6);
