@@ -18,9 +18,11 @@ public:
     explicit GameApp(const QString& executableFolder);
 
     ProgramWindows& windows() { return m_windows; }
+    BuiltinSound& sound() { return m_sound; }
 
     // Starts the game and runs the message loop until it ends; answers the
-    // exit status.
+    // exit status. The sounds are made ready once the main window has been
+    // painted: what that costs is not on the way to the first picture.
     int run();
 
 private:

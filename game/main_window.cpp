@@ -135,12 +135,15 @@ QWidget* MainWindow::solveNoteLine() const {
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::setPictures(const QImage& background, const QImage& board, const QImage& menuStrip,
-                             const QImage& englishPanel) {
-    m_background->setImage(background);
-    m_boardImage->setImage(board);
-    m_englishMenuImage->setImage(menuStrip);
-    m_englishPanelImage->setImage(englishPanel);
+void MainWindow::setPictures(const SkinPicture& background, const SkinPicture& board,
+                             const SkinPicture& menuStrip, const SkinPicture& englishPanel) {
+    // The background is the first thing the window paints, and the largest
+    // picture: it is decoded while the window is made ready to show.
+    background.prefetch();
+    m_background->setPicture(background);
+    m_boardImage->setPicture(board);
+    m_englishMenuImage->setPicture(menuStrip);
+    m_englishPanelImage->setPicture(englishPanel);
 }
 
 void MainWindow::setGridImage(const QImage& grid) {

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 
+#include "look/skin_picture.h"
 #include "model/board_play.h"
 #include "model/texts.h"
 
@@ -31,8 +32,8 @@ public:
 
     // Skin pictures of the window (background, board panel, English menu
     // strip, English information panel).
-    void setPictures(const QImage& background, const QImage& board, const QImage& menuStrip,
-                     const QImage& englishPanel);
+    void setPictures(const SkinPicture& background, const SkinPicture& board,
+                     const SkinPicture& menuStrip, const SkinPicture& englishPanel);
     void setGridImage(const QImage& grid);
     void setBoardPanelVisible(bool visible);
     bool isBoardPanelVisible() const;

@@ -124,40 +124,89 @@ void ProgramWindows::createDialogs() {
     m_dialogContext = std::unique_ptr<DialogContext>(
         new DialogContext{*m_appearance, [this] { return m_mainWindow->place().place(); }});
     // Children of the main window: modal over it, and gone with it.
-    QWidget* main = m_mainWindow.get();
     m_menu = new MenuWindow(
-        *m_appearance, [this] { return m_state.settings.languageCode; }, main);
-    m_newPlayer = new NewPlayerWindow(*m_dialogContext, main);
-    m_continue = new ContinueWindow(*m_dialogContext, main);
-    m_statistics = new StatisticsWindow(*m_dialogContext, main);
-    m_about = new AboutWindow(*m_dialogContext, main);
-    m_congratulations = new CongratulationsWindow(*m_dialogContext, main);
-    m_settings = new SettingsWindow(*m_dialogContext, main);
-    m_records = new RecordsWindow(*m_dialogContext, main);
-    // Over the statistics, on the package they show.
-    connect(m_statistics, &StatisticsWindow::recordsRequested, this,
-            [this](const QString& package) { showRecords(package); });
+        *m_appearance, [this] { return m_state.settings.languageCode; }, m_mainWindow.get());
+}
 
-    // A dialog closes once what the player chose has been carried out; a
-    // choice that cannot be carried out leaves it open, with the message.
-    connect(m_newPlayer, &NewPlayerWindow::confirmed, this,
-            [this](const QString& name, int package) {
-                if (m_controller->createPlayer(name, package)) {
-                    m_newPlayer->accept();
-                }
-            });
-    connect(m_continue, &ContinueWindow::confirmed, this, [this](int player) {
-        if (m_controller->continuePlayer(player)) {
-            m_continue->accept();
-            return;
-        }
-        // Writing unsaved progress took in another copy's changes: the rows
-        // must name the players as they now stand.
-        const QStringList names = playerNames();
-        if (m_continue->playerList().textRows() != names) {
-            m_continue->listPlayers(names);
-        }
-    });
+NewPlayerWindow& ProgramWindows::newPlayerWindow() {
+    if (m_newPlayer == nullptr) {
+        m_newPlayer = new NewPlayerWindow(*m_dialogContext, m_mainWindow.get());
+        m_newPlayer->setAccessibleNames(accessibleNames(m_state.settings.languageCode));
+        // A dialog closes once what the player chose has been carried out; a
+        // choice that cannot be carried out leaves it open, with the message.
+        connect(m_newPlayer, &NewPlayerWindow::confirmed, this,
+                [this](const QString& name, int package) {
+                    if (m_controller->createPlayer(name, package)) {
+                        m_newPlayer->accept();
+                    }
+                });
+    }
+    return *m_newPlayer;
+}
+
+ContinueWindow& ProgramWindows::continueWindow() {
+    if (m_continue == nullptr) {
+        m_continue = new ContinueWindow(*m_dialogContext, m_mainWindow.get());
+        m_continue->setAccessibleNames(accessibleNames(m_state.settings.languageCode));
+        connect(m_continue, &ContinueWindow::confirmed, this, [this](int player) {
+            if (m_controller->continuePlayer(player)) {
+                m_continue->accept();
+                return;
+            }
+            // Writing unsaved progress took in another copy's changes: the
+            // rows must name the players as they now stand.
+            const QStringList names = playerNames();
+            if (m_continue->playerList().textRows() != names) {
+                m_continue->listPlayers(names);
+            }
+        });
+    }
+    return *m_continue;
+}
+
+StatisticsWindow& ProgramWindows::statisticsWindow() {
+    if (m_statistics == nullptr) {
+        m_statistics = new StatisticsWindow(*m_dialogContext, m_mainWindow.get());
+        m_statistics->setAccessibleNames(accessibleNames(m_state.settings.languageCode));
+        // Over the statistics, on the package they show.
+        connect(m_statistics, &StatisticsWindow::recordsRequested, this,
+                [this](const QString& package) { showRecords(package); });
+    }
+    return *m_statistics;
+}
+
+RecordsWindow& ProgramWindows::recordsWindow() {
+    if (m_records == nullptr) {
+        m_records = new RecordsWindow(*m_dialogContext, m_mainWindow.get());
+        m_records->setAccessibleNames(accessibleNames(m_state.settings.languageCode));
+    }
+    return *m_records;
+}
+
+AboutWindow& ProgramWindows::aboutWindow() {
+    if (m_about == nullptr) {
+        m_about = new AboutWindow(*m_dialogContext, m_mainWindow.get());
+        m_about->setAccessibleNames(accessibleNames(m_state.settings.languageCode));
+    }
+    return *m_about;
+}
+
+CongratulationsWindow& ProgramWindows::congratulationsWindow() {
+    if (m_congratulations == nullptr) {
+        m_congratulations = new CongratulationsWindow(*m_dialogContext, m_mainWindow.get());
+        m_congratulations->setAccessibleNames(accessibleNames(m_state.settings.languageCode));
+    }
+    return *m_congratulations;
+}
+
+SettingsWindow& ProgramWindows::settingsWindow() {
+    if (m_settings == nullptr) {
+        m_settings = new SettingsWindow(*m_dialogContext, m_mainWindow.get());
+        m_settings->setAccessibleNames(accessibleNames(m_state.settings.languageCode));
+        // The lists as they were built at start.
+        m_settings->setLists(m_state.appearance);
+    }
+    return *m_settings;
 }
 
 // ---- Start and end ----------------------------------------------------------
@@ -201,7 +250,9 @@ bool ProgramWindows::loadAppearanceAtStart() {
         return false;
     }
     // The settings window shows the lists as they were built.
-    m_settings->setLists(m_state.appearance);
+    if (m_settings != nullptr) {
+        m_settings->setLists(m_state.appearance);
+    }
     m_appearanceLoader->loadSkin(SkinLoadMode::StartUp);
     m_appearanceLoader->loadPieceSet();
     return true;
@@ -242,9 +293,9 @@ void ProgramWindows::openHomePage() {
 
 void ProgramWindows::showSkin() {
     const Appearance& look = *m_appearance;
-    m_mainWindow->setPictures(look.picture(SkinSlot::MainBackground),
-                              look.picture(SkinSlot::BoardPanel), look.picture(SkinSlot::MenuStrip),
-                              look.picture(SkinSlot::EnglishPanel));
+    m_mainWindow->setPictures(
+        look.skinPicture(SkinSlot::MainBackground), look.skinPicture(SkinSlot::BoardPanel),
+        look.skinPicture(SkinSlot::MenuStrip), look.skinPicture(SkinSlot::EnglishPanel));
     m_mainWindow->setSolveNoteColour(look.frameColour());
 }
 
@@ -263,7 +314,10 @@ void ProgramWindows::applyLanguage() {
     for (SkinDialog* dialog :
          std::initializer_list<SkinDialog*>{m_newPlayer, m_continue, m_statistics, m_about,
                                             m_congratulations, m_settings, m_records}) {
-        dialog->setAccessibleNames(names);
+        // A dialog not made yet is named when it is made.
+        if (dialog != nullptr) {
+            dialog->setAccessibleNames(names);
+        }
     }
     for (int n = 1; n <= kPieceCount; ++n) {
         m_boardWindows->pieceStateChanged(n);
@@ -397,7 +451,7 @@ void ProgramWindows::carryOutMenuEntry(MenuEntry entry) {
             openHomePage();
             break;
         case MenuEntry::About:
-            runDialog([this] { return m_about->run(); });
+            runDialog([this] { return aboutWindow().run(); });
             break;
         case MenuEntry::Polish:
         case MenuEntry::English:
@@ -427,7 +481,7 @@ void ProgramWindows::openNewPlayer() {
     for (const PackageInfo& package : m_state.packages) {
         names << package.name;
     }
-    runDialog([this, &names] { return m_newPlayer->run(names); });
+    runDialog([this, &names] { return newPlayerWindow().run(names); });
 }
 
 QStringList ProgramWindows::playerNames() const {
@@ -440,11 +494,11 @@ QStringList ProgramWindows::playerNames() const {
 
 void ProgramWindows::openContinue() {
     const QStringList names = playerNames();
-    runDialog([this, &names] { return m_continue->run(names); });
+    runDialog([this, &names] { return continueWindow().run(names); });
 }
 
 void ProgramWindows::openStatistics(const QString& package) {
-    runDialog([this, &package] { return m_statistics->run(m_state.statistics, package); });
+    runDialog([this, &package] { return statisticsWindow().run(m_state.statistics, package); });
 }
 
 void ProgramWindows::requestRecords() {
@@ -461,7 +515,7 @@ void ProgramWindows::openRecords() {
 
 int ProgramWindows::showRecords(const QString& package) {
     m_controller->refreshRecords();
-    return m_records->run(
+    return recordsWindow().run(
         m_state.history, m_controller->recordsOwnerInPlay(), package,
         [this](const QString& name) { return m_controller->boardNamesOf(name); },
         m_state.settings.languageCode);
@@ -470,9 +524,10 @@ int ProgramWindows::showRecords(const QString& package) {
 void ProgramWindows::openSettings() {
     runDialog([this] {
         const AppearanceState& look = m_state.appearance;
-        const int result = m_settings->run(look.skinIndex, look.pieceSetIndex);
+        SettingsWindow& settings = settingsWindow();
+        const int result = settings.run(look.skinIndex, look.pieceSetIndex);
         if (result == QDialog::Accepted) {
-            m_appearanceLoader->applyChoice(m_settings->chosenSkin(), m_settings->chosenPieceSet());
+            m_appearanceLoader->applyChoice(settings.chosenSkin(), settings.chosenPieceSet());
         }
         return result;
     });
@@ -483,9 +538,9 @@ void ProgramWindows::packageFinished(const FinishedPackage& result) {
         announcementText(Announcement::PackageFinished, m_state.settings.languageCode));
     hideMenu();
     QCoreApplication::processEvents();
-    m_congratulations->run(congratulationsText(m_state.settings.languageCode, result.playerName,
-                                               result.packageName, result.boardCount,
-                                               result.seconds));
+    congratulationsWindow().run(congratulationsText(m_state.settings.languageCode,
+                                                    result.playerName, result.packageName,
+                                                    result.boardCount, result.seconds));
     openStatistics(m_state.game.currentPackageName);
 }
 

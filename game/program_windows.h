@@ -82,13 +82,15 @@ public:
 
     MainWindow& mainWindow() { return *m_mainWindow; }
     MenuWindow& menu() { return *m_menu; }
-    NewPlayerWindow& newPlayerWindow() { return *m_newPlayer; }
-    ContinueWindow& continueWindow() { return *m_continue; }
-    StatisticsWindow& statisticsWindow() { return *m_statistics; }
-    AboutWindow& aboutWindow() { return *m_about; }
-    CongratulationsWindow& congratulationsWindow() { return *m_congratulations; }
-    SettingsWindow& settingsWindow() { return *m_settings; }
-    RecordsWindow& recordsWindow() { return *m_records; }
+    // The dialogs are made when they are first asked for: the start of the
+    // game does not wait for windows it does not show.
+    NewPlayerWindow& newPlayerWindow();
+    ContinueWindow& continueWindow();
+    StatisticsWindow& statisticsWindow();
+    AboutWindow& aboutWindow();
+    CongratulationsWindow& congratulationsWindow();
+    SettingsWindow& settingsWindow();
+    RecordsWindow& recordsWindow();
     PieceWindow& pieceWindow(int n);
     BoardPlay& board() { return *m_board; }
     GameController& controller() { return *m_controller; }
@@ -139,7 +141,7 @@ private:
     std::unique_ptr<BoardPlay> m_board;
     std::unique_ptr<GameController> m_controller;
     std::unique_ptr<DialogContext> m_dialogContext;
-    // The menu and the dialogs (owned by the main window).
+    // The menu and the dialogs made so far (owned by the main window).
     MenuWindow* m_menu = nullptr;
     NewPlayerWindow* m_newPlayer = nullptr;
     ContinueWindow* m_continue = nullptr;

@@ -73,8 +73,12 @@ SkinPictures builtinSkinPictures(const QString& languageCode) {
     for (int i = 0; i < kSkinSlotCount; ++i) {
         const auto slot = static_cast<SkinSlot>(i);
         const QString name = slotName(slot, languageCode);
-        skin[slot] = isBitmapSlot(slot) ? withWhiteTransparent(builtinBitmap(name))
-                                        : toQImage(builtinJpeg(name));
+        if (isBitmapSlot(slot)) {
+            skin[slot] =
+                SkinPicture::deferred([name] { return withWhiteTransparent(builtinBitmap(name)); });
+        } else {
+            skin[slot] = SkinPicture::deferred([name] { return builtinPicture(name); });
+        }
     }
     return skin;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 
+#include "look/skin_picture.h"
 #include "pictures/rgb_image.h"
 
 namespace tavora {
@@ -50,24 +51,30 @@ QString skinEntryName(SkinSlot slot, const QString& languageCode);
 QImage withWhiteTransparent(const QImage& picture);
 
 struct SkinPictures {
-    std::array<QImage, kSkinSlotCount> pictures;
-    QImage& operator[](SkinSlot slot) { return pictures[static_cast<size_t>(slot)]; }
-    const QImage& operator[](SkinSlot slot) const { return pictures[static_cast<size_t>(slot)]; }
+    std::array<SkinPicture, kSkinSlotCount> pictures;
+    SkinPicture& operator[](SkinSlot slot) { return pictures[static_cast<size_t>(slot)]; }
+    const SkinPicture& operator[](SkinSlot slot) const {
+        return pictures[static_cast<size_t>(slot)];
+    }
 };
 
 // The built-in skin "Black" in a language (Polish for "pl", else English),
-// the scroll-bar pictures with white transparent.
+// the scroll-bar pictures with white transparent. Each picture is decoded
+// when it is first shown.
 SkinPictures builtinSkinPictures(const QString& languageCode);
 
 // What every window is drawn with now: the skin's pictures and frame colour
 // and the piece set's tile strip. Windows read it when they are made and
-// again whenever it tells them it has changed.
+// again whenever it tells them it has changed. They take the pictures as
+// SkinPictures, which are decoded only once a window shows them.
 class Appearance : public QObject {
     Q_OBJECT
 public:
     explicit Appearance(const QString& languageCode);
 
-    const QImage& picture(SkinSlot slot) const { return m_pictures[slot]; }
+    // The picture of a slot, decoded now if it was not yet.
+    const QImage& picture(SkinSlot slot) const { return m_pictures[slot].image(); }
+    const SkinPicture& skinPicture(SkinSlot slot) const { return m_pictures[slot]; }
     const SkinPictures& pictures() const { return m_pictures; }
     QColor frameColour() const { return m_frameColour; }
     const RgbImage& pieceTiles() const { return m_pieceTiles; }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <span>
 
+#include "look/predecoded_pictures.h"
 #include "pictures/jpeg_decoder.h"
 
 namespace tavora {
@@ -31,6 +32,18 @@ RgbImage builtinJpeg(const QString& name) {
 
 QImage builtinBitmap(const QString& name) {
     return QImage(builtinBitmapPath(name), "BMP");
+}
+
+QImage builtinPicture(const QString& name) {
+    const std::span predecoded(kPredecodedPictures, kPredecodedPictureCount);
+    for (const PredecodedPicture& picture : predecoded) {
+        if (name.compare(QLatin1String(picture.name), Qt::CaseInsensitive) == 0) {
+            // Read-only: a QImage that is written to copies the pixels first.
+            return QImage(reinterpret_cast<const uchar*>(picture.pixels), picture.width,
+                          picture.height, picture.width * 3, QImage::Format_RGB888);
+        }
+    }
+    return toQImage(builtinJpeg(name));
 }
 
 QImage toQImage(RgbImage image) {

@@ -18,6 +18,10 @@ QString builtinSoundPath(const QString& name);
 // missing or damaged (which a test rules out for every shipped resource).
 RgbImage builtinJpeg(const QString& name);
 QImage builtinBitmap(const QString& name);
+// A built-in JPEG as a QImage, the same pixels as builtinJpeg gives. The
+// pictures of the first screen come decoded with the program and cost no
+// decoding: their QImage shows the program's constant data.
+QImage builtinPicture(const QString& name);
 
 // Hands the pixels to a QImage that owns them from then on (no copy).
 QImage toQImage(RgbImage image);

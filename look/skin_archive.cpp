@@ -1,6 +1,7 @@
 #include "look/skin_archive.h"
 
 #include <algorithm>
+#include <span>
 
 #include "look/builtin_resources.h"
 #include "pictures/pak_loading.h"
@@ -21,36 +22,52 @@ QImage visiblePart(QImage picture) {
                         std::min(picture.height(), kMaxSkinPictureSide));
 }
 
-// The slot's picture from the archive: no value when the entry is missing, a
-// null picture (error set) when it is broken.
-std::optional<QImage> readSlot(PakArchive& archive, SkinSlot slot, const QString& entry,
-                               QString& error) {
+// A slot's entry as read from the archive.
+struct SlotEntry {
+    enum class Status { Missing, Read, Broken };
+    Status status = Status::Missing;
+    SkinPicture picture;  // when Read
+    QString error;        // when Broken
+};
+
+SlotEntry broken(QString error) {
+    return {SlotEntry::Status::Broken, {}, std::move(error)};
+}
+
+// The slot's picture from the archive. A JPEG picture is checked now and
+// decoded when it is first shown; a bitmap (small, and read by Qt) is
+// decoded now.
+SlotEntry readSlot(PakArchive& archive, SkinSlot slot, const QString& entry) {
     if (!isBitmapSlot(slot)) {
-        std::optional<JpegResult> jpeg = readPakJpeg(archive, entry);
-        if (jpeg && !jpeg->ok()) {
-            error = jpeg->error;
-            return QImage();
-        }
+        std::optional<CheckedJpeg> jpeg = readCheckedPakJpeg(archive, entry);
         if (!jpeg) {
-            return std::nullopt;
+            return {};
         }
-        return visiblePart(toQImage(std::move(jpeg->image)));
+        if (!jpeg->ok()) {
+            return broken(jpeg->error);
+        }
+        return {SlotEntry::Status::Read,
+                SkinPicture::deferred([data = std::move(jpeg->data)] {
+                    const auto* bytes = reinterpret_cast<const uint8_t*>(data.constData());
+                    JpegResult decoded =
+                        decodeJpeg(std::span(bytes, static_cast<size_t>(data.size())));
+                    return visiblePart(toQImage(std::move(decoded.image)));
+                }),
+                {}};
     }
     const PakEntryData data = readPakEntry(archive, entry);
     if (data.missing()) {
-        return std::nullopt;
+        return {};
     }
     if (data.broken()) {
-        error = data.error;
-        return QImage();
+        return broken(data.error);
     }
     const QImage bitmap = QImage::fromData(data.data, "BMP");
     if (bitmap.isNull()) {
-        error = QStringLiteral("%1: entry \"%2\" is no sound BMP picture")
-                    .arg(archive.fileName(), entry);
-        return QImage();
+        return broken(QStringLiteral("%1: entry \"%2\" is no sound BMP picture")
+                          .arg(archive.fileName(), entry));
     }
-    return withWhiteTransparent(visiblePart(bitmap));
+    return {SlotEntry::Status::Read, SkinPicture(withWhiteTransparent(visiblePart(bitmap))), {}};
 }
 
 }  // namespace
@@ -63,15 +80,14 @@ std::optional<SkinPictures> readSkinArchive(PakArchive& archive, SkinPictures cu
         if (which == SkinSlots::LanguageOnly && !isLanguageSlot(slot)) {
             continue;
         }
-        std::optional<QImage> picture =
-            readSlot(archive, slot, skinEntryName(slot, languageCode), error);
-        if (!picture) {
-            continue;
-        }
-        if (picture->isNull()) {
+        SlotEntry read = readSlot(archive, slot, skinEntryName(slot, languageCode));
+        if (read.status == SlotEntry::Status::Broken) {
+            error = std::move(read.error);
             return std::nullopt;
         }
-        current[slot] = std::move(*picture);
+        if (read.status == SlotEntry::Status::Read) {
+            current[slot] = std::move(read.picture);
+        }
     }
     return current;
 }

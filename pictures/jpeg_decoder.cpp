@@ -51,10 +51,17 @@ void cmykRowToRgb(const JSAMPLE* inks, JDIMENSION width, bool inverted, uint8_t*
     }
 }
 
+// Decodes into `pixels`, or, without pixels, only checks that the picture
+// decodes: every coefficient is still read, as that is where damage shows,
+// but the picture is made at an eighth of its size, a row at a time, and
+// thrown away. Both ways see the same markers and the same coded data, so
+// both come to the same verdict.
+//
 // Only trivially destructible objects live in this frame, so leaving it
 // through longjmp skips no destructor.
 bool decodeInto(const uint8_t* data, unsigned long size, std::vector<uint8_t>* pixels, int* width,
                 int* height, char* error) {
+    const bool checkOnly = pixels == nullptr;
     jpeg_decompress_struct info;
     ErrorManager manager;
     info.err = jpeg_std_error(&manager.base);
@@ -83,6 +90,10 @@ bool decodeInto(const uint8_t* data, unsigned long size, std::vector<uint8_t>* p
     // CMYK; those we mix into RGB below.
     const bool fourColour = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = fourColour ? JCS_CMYK : JCS_RGB;
+    if (checkOnly) {
+        info.scale_num = 1;
+        info.scale_denom = 8;
+    }
     jpeg_start_decompress(&info);
     if (info.output_components != (fourColour ? 4 : 3)) {
         std::snprintf(error, JMSG_LENGTH_MAX, "unsupported colour layout");
@@ -91,18 +102,24 @@ bool decodeInto(const uint8_t* data, unsigned long size, std::vector<uint8_t>* p
     }
     *width = static_cast<int>(info.output_width);
     *height = static_cast<int>(info.output_height);
-    pixels->resize(static_cast<size_t>(*width) * static_cast<size_t>(*height) * 3);
+    if (!checkOnly) {
+        pixels->resize(static_cast<size_t>(*width) * static_cast<size_t>(*height) * 3);
+    }
     const size_t stride = static_cast<size_t>(*width) * 3;
-    // A row of inks, from libjpeg's own pool: it goes with the decompressor,
-    // however decoding ends.
+    // A row of inks, and when checking the one row of pixels, from libjpeg's
+    // own pool: they go with the decompressor, however decoding ends.
     JSAMPARRAY inks = fourColour ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info),
                                                              JPOOL_IMAGE, info.output_width * 4, 1)
                                  : nullptr;
+    JSAMPARRAY scratch = checkOnly
+                             ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info),
+                                                         JPOOL_IMAGE, info.output_width * 3, 1)
+                             : nullptr;
     // Adobe's writers store every ink inverted (255 for none) and say so with
     // their APP14 marker; YCCK always comes with it.
     const bool inverted = info.saw_Adobe_marker;
     while (info.output_scanline < info.output_height) {
-        uint8_t* out = pixels->data() + info.output_scanline * stride;
+        uint8_t* out = checkOnly ? scratch[0] : pixels->data() + info.output_scanline * stride;
         if (!fourColour) {
             JSAMPROW row = out;
             jpeg_read_scanlines(&info, &row, 1);
@@ -121,6 +138,21 @@ bool decodeInto(const uint8_t* data, unsigned long size, std::vector<uint8_t>* p
 }
 
 }  // namespace
+
+QString checkJpeg(std::span<const uint8_t> data) {
+    if (data.empty()) {
+        return QStringLiteral("empty JPEG data");
+    }
+    int width = 0;
+    int height = 0;
+    char error[JMSG_LENGTH_MAX] = {};
+    if (decodeInto(data.data(), static_cast<unsigned long>(data.size()), nullptr, &width, &height,
+                   error)) {
+        return {};
+    }
+    const QString reason = QString::fromLocal8Bit(error);
+    return reason.isEmpty() ? QStringLiteral("invalid JPEG data") : reason;
+}
 
 JpegResult decodeJpeg(std::span<const uint8_t> data) {
     JpegResult result;

@@ -23,4 +23,9 @@ struct JpegResult {
 // would paint grey), is a failure: a damaged picture is never shown.
 JpegResult decodeJpeg(std::span<const uint8_t> data);
 
+// Whether decodeJpeg would decode the data: the same verdict, for little more
+// than half the work and without the picture's memory. Empty when it would;
+// otherwise the reason decodeJpeg would give.
+QString checkJpeg(std::span<const uint8_t> data);
+
 }  // namespace tavora

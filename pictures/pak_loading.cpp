@@ -24,6 +24,35 @@ PakEntryData readPakEntry(PakArchive& archive, QStringView name) {
     return result;
 }
 
+namespace {
+
+QString faultyJpegMessage(const PakArchive& archive, QStringView name, const QString& reason) {
+    return QStringLiteral("%1: entry \"%2\" is no sound JPEG picture: %3")
+        .arg(archive.fileName(), name, reason);
+}
+
+std::span<const uint8_t> bytesOf(const QByteArray& data) {
+    return std::span(reinterpret_cast<const uint8_t*>(data.constData()),
+                     static_cast<size_t>(data.size()));
+}
+
+}  // namespace
+
+std::optional<CheckedJpeg> readCheckedPakJpeg(PakArchive& archive, QStringView name) {
+    PakEntryData entry = readPakEntry(archive, name);
+    if (entry.missing()) {
+        return std::nullopt;
+    }
+    if (entry.broken()) {
+        return CheckedJpeg{{}, entry.error};
+    }
+    const QString reason = checkJpeg(bytesOf(entry.data));
+    if (!reason.isEmpty()) {
+        return CheckedJpeg{{}, faultyJpegMessage(archive, name, reason)};
+    }
+    return CheckedJpeg{std::move(entry.data), {}};
+}
+
 std::optional<JpegResult> readPakJpeg(PakArchive& archive, QStringView name) {
     const PakEntryData entry = readPakEntry(archive, name);
     if (entry.missing()) {
@@ -32,11 +61,9 @@ std::optional<JpegResult> readPakJpeg(PakArchive& archive, QStringView name) {
     if (entry.broken()) {
         return JpegResult{{}, entry.error};
     }
-    const auto* bytes = reinterpret_cast<const uint8_t*>(entry.data.constData());
-    JpegResult result = decodeJpeg(std::span(bytes, static_cast<size_t>(entry.data.size())));
+    JpegResult result = decodeJpeg(bytesOf(entry.data));
     if (!result.ok()) {
-        result.error = QStringLiteral("%1: entry \"%2\" is no sound JPEG picture: %3")
-                           .arg(archive.fileName(), name, result.error);
+        result.error = faultyJpegMessage(archive, name, result.error);
     }
     return result;
 }

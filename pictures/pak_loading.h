@@ -33,4 +33,17 @@ PakEntryData readPakEntry(PakArchive& archive, QStringView name);
 // cannot be read or is not a sound JPEG.
 std::optional<JpegResult> readPakJpeg(PakArchive& archive, QStringView name);
 
+// The entry's bytes, checked to decode (see checkJpeg) but not decoded, for
+// a picture that is decoded only when it is shown.
+struct CheckedJpeg {
+    QByteArray data;  // the entry's bytes when sound
+    QString error;    // empty when sound; otherwise why not, naming the entry
+    bool ok() const { return error.isEmpty(); }
+};
+
+// The entry checked as a JPEG picture: no value when the archive has no such
+// entry; an error as readPakJpeg gives it when the entry cannot be read or
+// is not a sound JPEG.
+std::optional<CheckedJpeg> readCheckedPakJpeg(PakArchive& archive, QStringView name);
+
 }  // namespace tavora

@@ -41,6 +41,11 @@ void RgbImage::setPixel(int x, int y, Rgb colour) {
 }
 
 void RgbImage::fill(Rgb colour) {
+    // Grey, white and black, the usual fills, are one byte over and over.
+    if (colour.r == colour.g && colour.g == colour.b) {
+        std::fill(m_pixels.begin(), m_pixels.end(), colour.r);
+        return;
+    }
     for (size_t i = 0; i + 2 < m_pixels.size(); i += 3) {
         m_pixels[i] = colour.r;
         m_pixels[i + 1] = colour.g;

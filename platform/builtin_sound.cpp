@@ -1,53 +1,54 @@
 #include "platform/builtin_sound.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QTimer>
-#include <QUrl>
+#include <QFile>
 
 #include "look/builtin_resources.h"
+#include "platform/pulse_output.h"
 
 namespace tavora {
 namespace {
+
+// By SoundId.
 const char* const kSoundNames[] = {"upadl", "runda", "koniec", "zle"};
+
+// A built-in sound; one that cannot be read (which a test rules out) is
+// silence.
+PcmSound readBuiltinSound(const char* name) {
+    QFile file(builtinSoundPath(QString::fromLatin1(name)));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QString error;
+    return readWave(file.readAll(), error).value_or(PcmSound{});
 }
+
+}  // namespace
 
 BuiltinSound::BuiltinSound() = default;
-
-void BuiltinSound::preload() {
-    if (m_loaded) {
-        return;
-    }
-    m_loaded = true;
-    if (QMediaDevices::audioOutputs().isEmpty()) {
-        return;  // nothing to play on: stay silent rather than fail four times
-    }
-    for (size_t i = 0; i < m_effects.size(); ++i) {
-        auto effect = std::make_unique<QSoundEffect>();
-        effect->setSource(
-            QUrl(QStringLiteral("qrc") + builtinSoundPath(QString::fromLatin1(kSoundNames[i]))));
-        m_effects[i] = std::move(effect);
-    }
-}
-
 BuiltinSound::~BuiltinSound() = default;
 
-void BuiltinSound::preloadSoon() {
-    constexpr int kAfterStartMs = 500;
-    QTimer::singleShot(kAfterStartMs, [this] { preload(); });
+SoundPlayer& BuiltinSound::player() {
+    if (m_player == nullptr) {
+        std::vector<PcmSound> sounds;
+        for (const char* name : kSoundNames) {
+            sounds.push_back(readBuiltinSound(name));
+        }
+        m_player = std::make_unique<SoundPlayer>(std::move(sounds),
+                                                 [] { return makePulseOutput("Tavora"); });
+    }
+    return *m_player;
+}
+
+void BuiltinSound::prepare() {
+    player().prepare();
 }
 
 void BuiltinSound::play(SoundId sound) {
-    preload();
-    if (m_effects[static_cast<size_t>(sound)] == nullptr) {
-        return;
-    }
-    QSoundEffect& effect = *m_effects[static_cast<size_t>(sound)];
-    if (effect.status() == QSoundEffect::Error) {
-        return;
-    }
-    effect.play();
+    player().play(static_cast<size_t>(sound));
+}
+
+BuiltinSound::State BuiltinSound::state() const {
+    return m_player != nullptr ? m_player->state() : State::Pending;
 }
 
 }  // namespace tavora

@@ -1,31 +1,35 @@
 #pragma once
 
-#include <QObject>
-#include <array>
 #include <memory>
 
 #include "model/sound.h"
-
-class QSoundEffect;
+#include "platform/sound_player.h"
 
 namespace tavora {
 
-// The built-in WAVE sounds through Qt Multimedia, each loaded once. Without
-// an audio device nothing is heard and nothing waits.
+// The built-in WAVE sounds, played through the desktop's sound server on a
+// thread of their own: a sound cuts short the one still playing, and asking
+// for one never waits. Nothing of it is loaded with the program: the sounds
+// and the server's client library come when prepare() or the first sound
+// asks for them. Without a server nothing is heard, nothing waits and
+// nothing is printed.
 class BuiltinSound : public Sound {
 public:
+    using State = SoundPlayer::State;
+
     BuiltinSound();
     ~BuiltinSound() override;
+
     void play(SoundId sound) override;
-    // Loads the sounds now. Opening the audio device is slow and costs a few
-    // MiB, so the game does it just after its window has appeared, not on
-    // the way to it; a sound played before that loads them first.
-    void preload();
-    void preloadSoon();
+    // Makes the sounds ready to be heard at once: reads them and opens the
+    // stream to the server in the background.
+    void prepare();
+    State state() const;
 
 private:
-    bool m_loaded = false;
-    std::array<std::unique_ptr<QSoundEffect>, 4> m_effects;  // empty without an audio device
+    SoundPlayer& player();
+
+    std::unique_ptr<SoundPlayer> m_player;
 };
 
 }  // namespace tavora

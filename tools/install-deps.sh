@@ -3,10 +3,10 @@
 set -euo pipefail
 packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libpulse-dev
     libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     fonts-dejavu-core fonts-dejavu-extra
-    xvfb xauth xdotool x11-utils x11-xserver-utils openbox imagemagick jq
+    xvfb xauth xdotool x11-utils x11-xserver-utils openbox imagemagick jq pulseaudio
 )
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then

@@ -290,8 +290,8 @@ void MenuWindow::colourLanguageEntries(SkinLabel* over) {
 }
 
 void MenuWindow::showPictures() {
-    m_gameBackground->setImage(m_appearance.picture(SkinSlot::MenuGame));
-    m_helpBackground->setImage(m_appearance.picture(SkinSlot::MenuHelp));
+    m_gameBackground->setPicture(m_appearance.skinPicture(SkinSlot::MenuGame));
+    m_helpBackground->setPicture(m_appearance.skinPicture(SkinSlot::MenuHelp));
 }
 
 }  // namespace tavora

@@ -88,7 +88,7 @@ ImageView* SettingsWindow::makeArrow(QRect geometry, SkinSlot picture) {
     paintWhite(arrow);
     arrow->setCursor(Qt::PointingHandCursor);
     auto showPicture = [this, arrow, picture] {
-        arrow->setImage(m_context.appearance.picture(picture));
+        arrow->setPicture(m_context.appearance.skinPicture(picture));
     };
     showPicture();
     connect(&m_context.appearance, &Appearance::skinChanged, arrow, showPicture);

@@ -20,7 +20,8 @@ SkinDialog::SkinDialog(DialogContext& context, const QString& title, QSize size,
     m_place = new WindowPlace(this);
     m_background = new ImageView(this, QRect(QPoint(0, 0), size));
 
-    followSkin([this, picture] { m_background->setImage(m_context.appearance.picture(picture)); });
+    followSkin(
+        [this, picture] { m_background->setPicture(m_context.appearance.skinPicture(picture)); });
 }
 
 void SkinDialog::followSkin(std::function<void()> apply) {
@@ -31,8 +32,9 @@ void SkinDialog::followSkin(std::function<void()> apply) {
 void SkinDialog::skinScrollBar(ListPanel& list) {
     followSkin([this, &list] {
         const Appearance& look = m_context.appearance;
-        list.setScrollPictures(look.picture(SkinSlot::ScrollUp), look.picture(SkinSlot::ScrollDown),
-                               look.picture(SkinSlot::ScrollSlider));
+        list.setScrollPictures(look.skinPicture(SkinSlot::ScrollUp),
+                               look.skinPicture(SkinSlot::ScrollDown),
+                               look.skinPicture(SkinSlot::ScrollSlider));
     });
 }
 

@@ -47,9 +47,9 @@ StatisticsWindow::StatisticsWindow(DialogContext& context, QWidget* parent)
     m_box->setDropArea([this] { return kStatisticsBoxShown.translated(place().place()); });
     auto takePictures = [this] {
         const Appearance& look = m_context.appearance;
-        m_box->setScrollPictures(look.picture(SkinSlot::ScrollUp),
-                                 look.picture(SkinSlot::ScrollDown),
-                                 look.picture(SkinSlot::ScrollSlider));
+        m_box->setScrollPictures(look.skinPicture(SkinSlot::ScrollUp),
+                                 look.skinPicture(SkinSlot::ScrollDown),
+                                 look.skinPicture(SkinSlot::ScrollSlider));
     };
     takePictures();
     connect(&context.appearance, &Appearance::skinChanged, this, takePictures);

@@ -228,8 +228,8 @@ void DropDownBox::setMarkColour(QColor colour) {
     m_list->update();
 }
 
-void DropDownBox::setScrollPictures(const QImage& up, const QImage& down, const QImage& slider) {
-    m_list->bar()->setPictures(up, down, slider);
+void DropDownBox::setScrollPictures(SkinPicture up, SkinPicture down, SkinPicture slider) {
+    m_list->bar()->setPictures(std::move(up), std::move(down), std::move(slider));
 }
 
 void DropDownBox::showPopup() {

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <functional>
 
+#include "look/skin_picture.h"
+
 namespace tavora {
 
 class DropDownList;
@@ -41,7 +43,7 @@ public:
     void setMarkColour(QColor colour);
     QColor markColour() const { return m_markColour; }
     // The pictures of the list's scroll bar (see ScrollBar).
-    void setScrollPictures(const QImage& up, const QImage& down, const QImage& slider);
+    void setScrollPictures(SkinPicture up, SkinPicture down, SkinPicture slider);
 
     void showPopup() override;
     void hidePopup() override;

@@ -11,17 +11,18 @@ ImageView::ImageView(QWidget* parent, QRect geometry) : Clickable(parent) {
     }
 }
 
-void ImageView::setImage(QImage image) {
-    m_image = std::move(image);
+void ImageView::setPicture(SkinPicture picture) {
+    m_picture = std::move(picture);
     update();
 }
 
 void ImageView::paintEvent(QPaintEvent*) {
-    if (m_image.isNull() && !showsFocus()) {
+    const QImage& image = m_picture.image();
+    if (image.isNull() && !showsFocus()) {
         return;
     }
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), m_image);
+    painter.drawImage(QPoint(0, 0), image);
     paintFocusFrame(painter);
 }
 

@@ -156,7 +156,8 @@ ListPanel::ListPanel(QWidget* owner, const ListPanelLayout& layout)
     connect(m_scrollBar, &ScrollBar::positionChanged, this, &ListPanel::showScrollPosition);
 }
 
-void ListPanel::setScrollPictures(const QImage& up, const QImage& down, const QImage& slider) {
+void ListPanel::setScrollPictures(const SkinPicture& up, const SkinPicture& down,
+                                  const SkinPicture& slider) {
     m_scrollBar->setPictures(up, down, slider);
 }
 

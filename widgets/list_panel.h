@@ -7,6 +7,8 @@
 #include <functional>
 #include <set>
 
+#include "look/skin_picture.h"
+
 class QPainter;
 class QWheelEvent;
 class QWidget;
@@ -62,8 +64,10 @@ public:
     // The panel's controls are made inside `owner`.
     ListPanel(QWidget* owner, const ListPanelLayout& layout);
 
-    // The scroll bar's pictures: its two buttons and its slider.
-    void setScrollPictures(const QImage& up, const QImage& down, const QImage& slider);
+    // The scroll bar's pictures: its two buttons and its slider, decoded
+    // when the bar is first painted.
+    void setScrollPictures(const SkinPicture& up, const SkinPicture& down,
+                           const SkinPicture& slider);
 
     // Rows of text, each written at (8, top + 2) in black.
     void setTextRows(QStringList texts);

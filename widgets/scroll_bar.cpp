@@ -42,11 +42,22 @@ ScrollBar::ScrollBar(QWidget* parent, QRect geometry) : QWidget(parent) {
     connect(&m_repeat, &QTimer::timeout, this, &ScrollBar::onRepeat);
 }
 
-void ScrollBar::setPictures(const QImage& up, const QImage& down, const QImage& slider) {
-    m_up = withWhiteTransparent(up);
-    m_down = withWhiteTransparent(down);
-    m_slider = withWhiteTransparent(slider);
+void ScrollBar::setPictures(SkinPicture up, SkinPicture down, SkinPicture slider) {
+    m_givenUp = std::move(up);
+    m_givenDown = std::move(down);
+    m_givenSlider = std::move(slider);
+    m_picturesReady = false;
     update();
+}
+
+void ScrollBar::preparePictures() {
+    if (m_picturesReady) {
+        return;
+    }
+    m_up = withWhiteTransparent(m_givenUp.image());
+    m_down = withWhiteTransparent(m_givenDown.image());
+    m_slider = withWhiteTransparent(m_givenSlider.image());
+    m_picturesReady = true;
 }
 
 void ScrollBar::setMinimum(int minimum) {
@@ -129,6 +140,7 @@ QRect ScrollBar::sliderRect() const {
 }
 
 void ScrollBar::paintEvent(QPaintEvent*) {
+    preparePictures();
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     const QRect slider = sliderRect();

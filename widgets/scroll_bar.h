@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "look/skin_picture.h"
 #include "widgets/wheel_notches.h"
 
 namespace tavora {
@@ -32,7 +33,8 @@ public:
     // The pictures of the up button, the down button and the slider. The
     // buttons are drawn square, as wide as the bar; the slider's picture is
     // cut (or stretched) to the slider's length, keeping both of its ends.
-    void setPictures(const QImage& up, const QImage& down, const QImage& slider);
+    // They are decoded when the bar is first painted.
+    void setPictures(SkinPicture up, SkinPicture down, SkinPicture slider);
 
     int minimum() const { return m_minimum; }
     int maximum() const { return m_maximum; }
@@ -75,6 +77,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void preparePictures();
     enum class Held { Nothing, StepUp, StepDown, PageUp, PageDown, Slider };
 
     void keepConsistent();
@@ -92,6 +95,12 @@ private:
     int m_smallChangeMaximum = 1;
     int m_position = 0;
 
+    // The pictures as given, and as drawn (white made transparent) once the
+    // bar has been painted with them.
+    SkinPicture m_givenUp;
+    SkinPicture m_givenDown;
+    SkinPicture m_givenSlider;
+    bool m_picturesReady = false;
     QImage m_up;
     QImage m_down;
     QImage m_slider;

@@ -1,5 +1,6 @@
 // The game's JPEG decoder (decodeJpeg, through which every skin, piece set
-// and built-in picture is read) on any bytes. Besides not crashing it must
+// and built-in picture is read, and checkJpeg, which checks a skin's pictures
+// without decoding them) on any bytes. Besides not crashing it must
 // agree with libjpeg itself, driven here the plain way with warnings counted
 // instead of fatal: a picture libjpeg decodes without a warning within the
 // size limit decodes to the same pixels, and any warning or error (a cut or
@@ -164,6 +165,9 @@ void mixInks(Reference& result) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const JpegResult result = decodeJpeg(std::span(data, size));
     FUZZ_CHECK(result.ok() == result.error.isEmpty());
+    // Checking a picture without decoding it (how skins are read) comes to
+    // the same verdict, for the same reason.
+    FUZZ_CHECK(checkJpeg(std::span(data, size)) == result.error);
     if (result.ok()) {
         const RgbImage& image = result.image;
         FUZZ_CHECK(image.width() > 0 && image.height() > 0);

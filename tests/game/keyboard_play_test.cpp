@@ -20,6 +20,7 @@
 #include "tests/support/memory_storage.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/package_folder.h"
+#include "tests/support/player_game.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_sound.h"
 #include "ui/about_window.h"
@@ -46,19 +47,9 @@ protected:
         program = std::make_unique<ProgramWindows>(state, messages, sound, storage, folder.path(),
                                                    [](int) {});
         ASSERT_TRUE(program->start());
-        Package package;
-        package.name = QStringLiteral("Zestaw");
-        package.boards.push_back(
-            boardOf(QStringLiteral("Próbna"),
-                    {"..aab.....", "..abb.....", "..........", "..........", "..........",
-                     "..........", "..........", "..........", "..........", ".........."}));
-        package.boards.push_back(package.boards.front());
-        state.game.packageInPlay = package;
-        state.game.currentPackageName = package.name;
-        state.players.push_back({QStringLiteral("Ala"), package.name, 0, 0, {}});
-        state.game.currentPlayerIndex = 0;
-        state.game.gameMode = GameMode::PlayerGame;
-        program->board().startBoard(0);
+        startTwoBoardGame(state, program->board(),
+                          {"..aab.....", "..abb.....", "..........", "..........", "..........",
+                           "..........", "..........", "..........", "..........", ".........."});
     }
 
     MainWindow& main() { return program->mainWindow(); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -12,6 +13,7 @@
 #include "look/builtin_resources.h"
 #include "model/board_rules.h"
 #include "model/piece_rules.h"
+#include "model/texts.h"
 #include "tests/pictures/pak_test_support.h"
 #include "tests/support/memory_storage.h"
 #include "tests/support/package_folder.h"
@@ -19,6 +21,10 @@
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_sound.h"
 #include "tests/support/test_jpeg.h"
+#include "ui/about_window.h"
+#include "ui/new_player_window.h"
+#include "ui/settings_window.h"
+#include "widgets/image_view.h"
 
 namespace tavora {
 namespace {
@@ -136,6 +142,42 @@ TEST_F(ProgramAppearanceTest, ChangingTheSetDuringPlayRepaintsThePiecesAtOnce) {
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(test::nearColour(rgbOf(pieceCellPixel(1)), kRed));
     EXPECT_TRUE(test::nearColour(rgbOf(pieceCellPixel(2)), kRed));
+}
+
+TEST_F(ProgramAppearanceTest, StartDecodesOnlyThePicturesOnScreenAndMakesNoDialog) {
+    start();
+    ASSERT_TRUE(started);
+    const QImage shot = mainWindowShot();
+    const QImage builtin = toQImage(builtinJpeg("oknoglowne"));
+    EXPECT_EQ(shot.pixel(450, 40), builtin.pixel(450, 40));
+    // The main window's background, and in Polish nothing else: the board
+    // panel is hidden and the dialogs are not made.
+    const Appearance& look = program->appearance();
+    for (int i = 0; i < kSkinSlotCount; ++i) {
+        const auto slot = static_cast<SkinSlot>(i);
+        EXPECT_EQ(look.skinPicture(slot).isDecoded(), slot == SkinSlot::MainBackground) << i;
+    }
+    EXPECT_TRUE(program->mainWindow().findChildren<QDialog*>().isEmpty());
+
+    // A dialog is made, with its picture, when it is first needed.
+    EXPECT_EQ(program->aboutWindow().background()->image(), look.picture(SkinSlot::About));
+    EXPECT_TRUE(look.skinPicture(SkinSlot::About).isDecoded());
+    EXPECT_FALSE(look.skinPicture(SkinSlot::Statistics).isDecoded());
+}
+
+// The dialogs are made when first opened, before or after a change of
+// language: screen readers hear each in the language in force.
+TEST_F(ProgramAppearanceTest, DialogsMadeBeforeOrAfterALanguageSwitchAreNamedInItsLanguage) {
+    start();
+    ASSERT_TRUE(started);
+    AboutWindow& madeBefore = program->aboutWindow();
+    EXPECT_EQ(madeBefore.accessibleName(), accessibleNames(QStringLiteral("pl")).about);
+
+    program->setLanguage(QStringLiteral("ang"));
+    const AccessibleNames english = accessibleNames(QStringLiteral("ang"));
+    EXPECT_EQ(madeBefore.accessibleName(), english.about);
+    EXPECT_EQ(program->settingsWindow().accessibleName(), english.settings);
+    EXPECT_EQ(program->newPlayerWindow().accessibleName(), english.newPlayer);
 }
 
 TEST_F(ProgramAppearanceTest, ALanguageSwitchReloadsThePicturesWithWords) {

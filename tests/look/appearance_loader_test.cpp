@@ -64,8 +64,8 @@ bool sameSkin(const SkinPictures& a, const SkinPictures& b) {
     for (int i = 0; i < kSkinSlotCount; ++i) {
         const auto slot = static_cast<SkinSlot>(i);
         // Compare as pixels: a bitmap slot may differ only in format.
-        if (a[slot].convertToFormat(QImage::Format_ARGB32) !=
-            b[slot].convertToFormat(QImage::Format_ARGB32)) {
+        if (a[slot].image().convertToFormat(QImage::Format_ARGB32) !=
+            b[slot].image().convertToFormat(QImage::Format_ARGB32)) {
             return false;
         }
     }
@@ -138,6 +138,30 @@ TEST_F(AppearanceLoaderTest, AppliesTheArchivesPicturesAndKeepsThoseItLacks) {
     EXPECT_TRUE(isColour(picture(SkinSlot::MenuGame), kBlue));
     EXPECT_EQ(picture(SkinSlot::BoardPanel), builtinBoard);
     EXPECT_EQ(appearance.frameColour(), QColor(255, 0, 0));
+}
+
+TEST_F(AppearanceLoaderTest, ChecksEveryPictureAtOnceButDecodesEachWhenFirstShown) {
+    addSkin("green.skn", {{"about.txt", about("Green")},
+                          {"oknoglowne.jpg", plain(kGreen)},
+                          {"menugra.jpg", plain(kBlue)}});
+    startWith("Green");
+    EXPECT_TRUE(messages.empty());
+    for (const SkinSlot slot : {SkinSlot::MainBackground, SkinSlot::MenuGame}) {
+        EXPECT_FALSE(appearance.skinPicture(slot).isDecoded()) << static_cast<int>(slot);
+    }
+    EXPECT_TRUE(isColour(picture(SkinSlot::MenuGame), kBlue));
+    EXPECT_TRUE(appearance.skinPicture(SkinSlot::MenuGame).isDecoded());
+    EXPECT_FALSE(appearance.skinPicture(SkinSlot::MainBackground).isDecoded());
+}
+
+TEST_F(AppearanceLoaderTest, ABrokenPictureOfTheConfiguredSkinIsFoundAtStart) {
+    // The broken picture belongs to a window that is not open at start.
+    addSkin("broken.skn", {{"about.txt", about("Broken")},
+                           {"oknoglowne.jpg", plain(kGreen)},
+                           {"oknostatystykapl.jpg", brokenJpeg()}});
+    startWith("Broken");
+    EXPECT_EQ(messages.texts(), QStringList({"Skórka Broken zawiera błędy.\rSprawdź tę skórkę."}));
+    expectBuiltInSkin("pl");
 }
 
 TEST_F(AppearanceLoaderTest, KeepsNoMoreOfAPictureThanAWindowCanShow) {
@@ -458,6 +482,11 @@ TEST(ShippedAppearance, EverySkinAndPieceSetOfTheBuildLoadsWhole) {
             const std::optional<SkinPictures> pictures =
                 readSkinArchive(archive, builtin, SkinSlots::All, language, error);
             ASSERT_TRUE(pictures) << error.toStdString();
+            // Checked when read, every picture also decodes when shown.
+            for (int i = 0; i < kSkinSlotCount; ++i) {
+                EXPECT_FALSE((*pictures)[static_cast<SkinSlot>(i)].image().isNull())
+                    << file.toStdString() << " slot " << i;
+            }
         }
     }
     for (const QString& file : setFiles) {

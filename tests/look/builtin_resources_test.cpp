@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPainter>
 #include <QSize>
+#include <span>
+#include <vector>
 
 #include "look/builtin_resources.h"
+#include "look/predecoded_pictures.h"
 
 namespace tavora {
 namespace {
@@ -77,6 +81,39 @@ TEST(BuiltinResources, SoundsArePcmWaves) {
         const QByteArray head = file.read(12);
         EXPECT_TRUE(head.startsWith("RIFF") && head.mid(8, 4) == "WAVE") << name;
     }
+}
+
+// The pictures that come decoded with the program, and a few that do not.
+TEST(BuiltinResources, PicturesAreThePixelsOurDecoderMakesOfTheirJpegs) {
+    std::vector<QString> names;
+    for (const PredecodedPicture& picture :
+         std::span(kPredecodedPictures, kPredecodedPictureCount)) {
+        names.push_back(QString::fromLatin1(picture.name));
+    }
+    ASSERT_FALSE(names.empty());
+    names.push_back(QStringLiteral("OknoGlowne"));
+    names.push_back(QStringLiteral("menugame"));
+    names.push_back(QStringLiteral("oknoUstawieniapl"));
+    for (const QString& name : names) {
+        const QImage picture = builtinPicture(name);
+        const QImage decoded = toQImage(builtinJpeg(name));
+        ASSERT_FALSE(decoded.isNull()) << name.toStdString();
+        EXPECT_EQ(picture.format(), decoded.format()) << name.toStdString();
+        EXPECT_TRUE(picture == decoded) << name.toStdString();
+    }
+}
+
+TEST(BuiltinResources, PaintingOnAPictureLeavesTheBuiltinOneAsItIs) {
+    const QImage original = builtinPicture(QStringLiteral("oknoglowne"));
+    QImage changed = builtinPicture(QStringLiteral("oknoglowne"));
+    {
+        QPainter painter(&changed);
+        painter.fillRect(0, 0, 10, 10, Qt::red);
+    }
+    changed.setPixel(20, 20, qRgb(0, 255, 0));
+    EXPECT_EQ(changed.pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(builtinPicture(QStringLiteral("oknoglowne")), original);
+    EXPECT_NE(builtinPicture(QStringLiteral("oknoglowne")).pixel(5, 5), qRgb(255, 0, 0));
 }
 
 TEST(BuiltinResources, WrappedPicturesKeepTheirPixels) {

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QPoint>
 #include <array>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "pictures/jpeg_decoder.h"
@@ -147,6 +149,41 @@ TEST(JpegDecoder, RefusesAHugePictureBeforeAllocatingIt) {
         const JpegResult result = decodeJpeg(data);
         EXPECT_FALSE(result.ok()) << file;
         EXPECT_TRUE(result.error.contains(QLatin1String("too large"))) << file;
+    }
+}
+
+// Checking must come to decoding's verdict, for the same reason, on every
+// kind of input: it is what refuses a damaged skin before its pictures are
+// ever decoded.
+TEST(JpegCheck, GivesTheVerdictAndReasonOfDecoding) {
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> inputs;
+    for (const char* file :
+         {kSample, kCmykSample, "tests/pictures/fixtures/progressive.jpg",
+          "tests/pictures/fixtures/full_chroma.jpg", "tests/pictures/fixtures/grayscale.jpg",
+          "resources/pictures/oknoglowne.jpg"}) {
+        const std::vector<uint8_t> data = readFixture(file);
+        inputs.emplace_back(file, data);
+        for (size_t length : {size_t{0}, size_t{2}, size_t{20}, data.size() / 2, data.size() - 2}) {
+            inputs.emplace_back(std::string(file) + " cut to " + std::to_string(length),
+                                std::vector<uint8_t>(data.begin(), data.begin() + length));
+        }
+        std::vector<uint8_t> corrupt = data;
+        for (size_t i = data.size() / 2; i < data.size() / 2 + 16 && i + 2 < data.size(); ++i) {
+            corrupt[i] = (i % 2 == 0) ? 0xFF : 0xD3;
+        }
+        inputs.emplace_back(std::string(file) + " with corrupt scan data", corrupt);
+        std::vector<uint8_t> flipped = data;
+        flipped[data.size() * 2 / 3] ^= 0x5A;
+        inputs.emplace_back(std::string(file) + " with a changed byte", flipped);
+    }
+    inputs.emplace_back("no JPEG", std::vector<uint8_t>{'B', 'M', 0, 0, 0, 0});
+    for (const test::CmykForm form : {test::CmykForm::AdobeCmyk, test::CmykForm::UnmarkedCmyk}) {
+        const QByteArray bytes = test::cmykJpeg(24, 8, Rgb{20, 140, 160}, form);
+        inputs.emplace_back("four colours", std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    }
+    for (const auto& [name, data] : inputs) {
+        const JpegResult decoded = decodeJpeg(data);
+        EXPECT_EQ(checkJpeg(data), decoded.error) << name;
     }
 }
 

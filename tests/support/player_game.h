@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 #include "model/board_play.h"
 #include "model/program_state.h"
+#include "tests/support/boards.h"
 
 namespace tavora {
 
@@ -20,6 +22,22 @@ inline void startTwoPieceGame(ProgramState& state, BoardPlay& play) {
     board.cells.at(5, 2) = 2;
     package.boards.push_back(board);
     state.game.packageInPlay = package;
+    state.players.push_back({QStringLiteral("Ala"), package.name, 0, 0, {}});
+    state.game.currentPlayerIndex = static_cast<int32_t>(state.players.size()) - 1;
+    state.game.gameMode = GameMode::PlayerGame;
+    play.startBoard(0);
+}
+
+// Puts a package "Zestaw" of two boards "Próbna", both drawn by `rows`, into
+// play for a player "Ala" at its first board, and starts it.
+inline void startTwoBoardGame(ProgramState& state, BoardPlay& play,
+                              const std::array<const char*, kGridRows>& rows) {
+    Package package;
+    package.name = QStringLiteral("Zestaw");
+    package.boards.push_back(boardOf(QStringLiteral("Próbna"), rows));
+    package.boards.push_back(package.boards.front());
+    state.game.packageInPlay = package;
+    state.game.currentPackageName = package.name;
     state.players.push_back({QStringLiteral("Ala"), package.name, 0, 0, {}});
     state.game.currentPlayerIndex = static_cast<int32_t>(state.players.size()) - 1;
     state.game.gameMode = GameMode::PlayerGame;

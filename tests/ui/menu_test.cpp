@@ -371,16 +371,18 @@ TEST_F(MenuProgramTest, ALanguageEntryPutsItsCaptionsAndPicturesInPlace) {
     const SkinPictures english = builtinSkinPictures(QStringLiteral("ang"));
     for (const SkinSlot slot : {SkinSlot::NewPlayer, SkinSlot::Continue, SkinSlot::Statistics,
                                 SkinSlot::About, SkinSlot::Congratulations, SkinSlot::Settings}) {
-        EXPECT_EQ(program->appearance().picture(slot), english[slot]) << static_cast<int>(slot);
+        EXPECT_EQ(program->appearance().picture(slot), english[slot].image())
+            << static_cast<int>(slot);
     }
-    EXPECT_EQ(program->statisticsWindow().background()->image(), english[SkinSlot::Statistics]);
+    EXPECT_EQ(program->statisticsWindow().background()->image(),
+              english[SkinSlot::Statistics].image());
 
     choose(MenuEntry::Polish);
     EXPECT_EQ(program->menu().entry(MenuEntry::Continue)->text(), QStringLiteral("Kontynuacja..."));
     EXPECT_EQ(program->mainWindow().labels().boardCaption,
               QStringLiteral("Plansza: ") + state.game.currentBoardName);
     EXPECT_EQ(program->appearance().picture(SkinSlot::NewPlayer),
-              builtinSkinPictures(QStringLiteral("pl"))[SkinSlot::NewPlayer]);
+              builtinSkinPictures(QStringLiteral("pl"))[SkinSlot::NewPlayer].image());
     EXPECT_TRUE(messages.empty());
 }
 

@@ -1,6 +1,8 @@
-// What applying a skin and listing the archives cost: decoding a whole skin
-// of full-size pictures from an archive, the built-in skin the program falls
-// back to, and reading one archive's row with its preview.
+// What applying a skin and listing the archives cost: reading and checking a
+// whole skin of full-size pictures from an archive (what loading a skin does
+// before anything shows), decoding all of its pictures as well (what opening
+// every window adds), the built-in skin the program falls back to, and
+// reading one archive's row with its preview.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -53,6 +55,26 @@ void loadWholeSkin(benchmark::State& state) {
 }
 BENCHMARK(loadWholeSkin)->Unit(benchmark::kMillisecond);
 
+// Every picture decoded, as once every window has been open.
+void decodeAll(const SkinPictures& pictures) {
+    for (const SkinPicture& picture : pictures.pictures) {
+        benchmark::DoNotOptimize(picture.image().constBits());
+    }
+}
+
+void loadAndDecodeWholeSkin(benchmark::State& state) {
+    PakArchive archive;
+    archive.openData(fullSkinArchive(), QStringLiteral("full.skn"));
+    const SkinPictures current = builtinSkinPictures(QStringLiteral("pl"));
+    for (auto _ : state) {
+        QString error;
+        std::optional<SkinPictures> pictures =
+            readSkinArchive(archive, current, SkinSlots::All, QStringLiteral("pl"), error);
+        decodeAll(*pictures);
+    }
+}
+BENCHMARK(loadAndDecodeWholeSkin)->Unit(benchmark::kMillisecond);
+
 void loadLanguagePictures(benchmark::State& state) {
     PakArchive archive;
     archive.openData(fullSkinArchive(), QStringLiteral("full.skn"));
@@ -69,7 +91,7 @@ BENCHMARK(loadLanguagePictures)->Unit(benchmark::kMillisecond);
 void loadBuiltinSkin(benchmark::State& state) {
     for (auto _ : state) {
         SkinPictures pictures = builtinSkinPictures(QStringLiteral("pl"));
-        benchmark::DoNotOptimize(pictures);
+        decodeAll(pictures);
     }
 }
 BENCHMARK(loadBuiltinSkin)->Unit(benchmark::kMillisecond);
