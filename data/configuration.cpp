@@ -116,6 +116,7 @@ void setFiles(Folders& folders, const QString& dataFolder) {
     folders.configFile = joinPath(dataFolder, kConfigFileName);
     folders.playersFile = joinPath(dataFolder, kPlayersFileName);
     folders.statisticsFile = joinPath(dataFolder, kStatisticsFileName);
+    folders.historyFile = joinPath(dataFolder, kHistoryFileName);
     folders.lockFile = joinPath(dataFolder, kLockFileName);
 }
 

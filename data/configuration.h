@@ -13,6 +13,7 @@ namespace tavora {
 inline constexpr auto kConfigFileName = "Tavora.ini";
 inline constexpr auto kPlayersFileName = "Gracze.dat";
 inline constexpr auto kStatisticsFileName = "Stat.dat";
+inline constexpr auto kHistoryFileName = "Historia.dat";
 // Held by a copy of the game while it writes the players or statistics file
 // (see model/data_folder_lock.h).
 inline constexpr auto kLockFileName = "Tavora.lock";

@@ -81,9 +81,10 @@ EntryKey keyOf(const StatisticsRecord& entry) {
 }
 
 // How many of each entry a list holds.
-std::map<EntryKey, int> countsOf(const StatisticsList& entries) {
-    std::map<EntryKey, int> counts;
-    for (const StatisticsRecord& entry : entries) {
+template <typename List, typename KeyOf>
+auto countsOf(const List& entries, KeyOf keyOf) {
+    std::map<decltype(keyOf(entries.front())), int> counts;
+    for (const auto& entry : entries) {
         ++counts[keyOf(entry)];
     }
     return counts;
@@ -91,8 +92,9 @@ std::map<EntryKey, int> countsOf(const StatisticsList& entries) {
 
 // Appends the entries of `from` that `counts` does not account for, using
 // up the counts on the way.
-void appendBeyond(StatisticsList& to, const StatisticsList& from, std::map<EntryKey, int> counts) {
-    for (const StatisticsRecord& entry : from) {
+template <typename List, typename KeyOf, typename Counts>
+void appendBeyond(List& to, const List& from, KeyOf keyOf, Counts counts) {
+    for (const auto& entry : from) {
         int& left = counts[keyOf(entry)];
         if (left > 0) {
             --left;
@@ -100,6 +102,34 @@ void appendBeyond(StatisticsList& to, const StatisticsList& from, std::map<Entry
             to.push_back(entry);
         }
     }
+}
+
+// Entries that are only ever added: the file's, then those this copy added
+// since it knew the file (and, when the file is damaged or missing, those
+// it knew).
+template <typename List, typename KeyOf>
+List mergeAdded(const List& known, const List& mine, const List& file, bool fileWhole,
+                KeyOf keyOf) {
+    List result = file;
+    if (!fileWhole) {
+        appendBeyond(result, known, keyOf, countsOf(file, keyOf));
+    }
+    appendBeyond(result, mine, keyOf, countsOf(known, keyOf));
+    return result;
+}
+
+// ---- History ---------------------------------------------------------------
+
+using HistoryKey = std::tuple<QString, bool, QString, int32_t, QString, int32_t, qint64>;
+
+HistoryKey historyKeyOf(const HistoryRecord& record) {
+    return {record.playerName,
+            record.random,
+            record.packageName,
+            record.boardIndex,
+            record.boardName,
+            record.seconds,
+            record.solved.isValid() ? record.solved.toSecsSinceEpoch() : 0};
 }
 
 }  // namespace
@@ -185,16 +215,60 @@ PlayersMerge mergePlayers(const PlayersList& known, const PlayersList& mine,
 
 StatisticsList mergeStatistics(const StatisticsList& known, const StatisticsList& mine,
                                const StatisticsList& file, bool fileWhole) {
-    StatisticsList result = file;
-    if (!fileWhole) {
-        appendBeyond(result, known, countsOf(file));
-    }
-    appendBeyond(result, mine, countsOf(known));
+    return mergeAdded(known, mine, file, fileWhole, keyOf);
+}
+
+HistoryList mergeHistory(const HistoryList& known, const HistoryList& mine, const HistoryList& file,
+                         bool fileWhole, int perPlayer) {
+    HistoryList result = mergeAdded(known, mine, file, fileWhole, historyKeyOf);
+    capHistory(result, perPlayer);
     return result;
+}
+
+void capHistory(HistoryList& history, int perPlayer) {
+    std::map<std::pair<bool, QString>, std::vector<size_t>> byPlayer;
+    for (size_t i = 0; i < history.size(); ++i) {
+        byPlayer[{history[i].random, history[i].playerName}].push_back(i);
+    }
+    std::vector<bool> dropped(history.size(), false);
+    bool any = false;
+    const size_t keep = static_cast<size_t>(std::max(perPlayer, 0));
+    for (auto& [player, places] : byPlayer) {
+        if (places.size() <= keep) {
+            continue;
+        }
+        // Copies merged their entries one after the other, so the order of
+        // the list is not quite the order of the solves.
+        std::stable_sort(places.begin(), places.end(), [&history](size_t a, size_t b) {
+            return history[a].solved < history[b].solved;
+        });
+        for (size_t k = 0; k < places.size() - keep; ++k) {
+            dropped[places[k]] = true;
+        }
+        any = true;
+    }
+    if (!any) {
+        return;
+    }
+    HistoryList kept;
+    kept.reserve(history.size());
+    for (size_t i = 0; i < history.size(); ++i) {
+        if (!dropped[i]) {
+            kept.push_back(std::move(history[i]));
+        }
+    }
+    history = std::move(kept);
 }
 
 bool sameStored(const PlayersList& a, const PlayersList& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameRecord);
+}
+
+bool sameStored(const HistoryList& a, const HistoryList& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const HistoryRecord& x, const HistoryRecord& y) {
+                          return historyKeyOf(x) == historyKeyOf(y);
+                      });
 }
 
 bool sameStored(const StatisticsList& a, const StatisticsList& b) {

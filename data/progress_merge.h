@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "data/history_record.h"
 #include "data/player_record.h"
 #include "data/statistics_record.h"
 
@@ -63,9 +64,20 @@ PlayersMerge mergePlayers(const PlayersList& known, const PlayersList& mine,
 StatisticsList mergeStatistics(const StatisticsList& known, const StatisticsList& mine,
                                const StatisticsList& file, bool fileWhole);
 
+// History entries are only ever added too, and merge as the statistics do,
+// an entry known by all its values (its date to the second). Then each
+// player, and random play, keeps his newest `perPlayer` entries (see
+// capHistory).
+HistoryList mergeHistory(const HistoryList& known, const HistoryList& mine, const HistoryList& file,
+                         bool fileWhole, int perPlayer = kHistoryRecordsPerPlayer);
+// Drops the oldest entries (by date, then by place) of every player who
+// has more than `perPlayer`; the others keep their order.
+void capHistory(HistoryList& history, int perPlayer = kHistoryRecordsPerPlayer);
+
 // Whether two lists store the same: the same records in the same order,
 // dates by the day.
 bool sameStored(const PlayersList& a, const PlayersList& b);
 bool sameStored(const StatisticsList& a, const StatisticsList& b);
+bool sameStored(const HistoryList& a, const HistoryList& b);
 
 }  // namespace tavora

@@ -69,6 +69,8 @@ public:
 
     void damage(QString problem);
     bool damaged() const { return m_damaged; }
+    // How many values were found unreadable so far.
+    size_t unreadableCount() const { return m_unreadable.size(); }
     // The outcome: Whole, or Damaged with the first problem.
     RecordFileRead result() const;
 

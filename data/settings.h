@@ -28,7 +28,8 @@ struct Folders {
     QString configFile;
     QString playersFile;
     QString statisticsFile;
-    QString lockFile;  // held while the players or statistics file is written
+    QString historyFile;  // every solved board
+    QString lockFile;     // held while a players, statistics or history file is written
 };
 
 // Polish-or-English: Polish only for exactly "pl".

@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "game/main_window_layout.h"
 #include "model/play_constants.h"
@@ -86,12 +88,49 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     m_roundEnglish = new SkinLabel(m_englishPanel, kRoundEnglish);
     m_timeEnglish = new SkinLabel(m_englishPanel, kTimeEnglish);
 
+    // On the window, not the board panel: the line outlasts the board of a
+    // finished package while the congratulations show below it.
+    m_solveNote = new QLabel(this);
+    m_solveNote->setGeometry(kSolveNote.translated(kBoardPanel.topLeft()));
+    m_solveNote->setAlignment(Qt::AlignCenter);
+    m_solveNote->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_solveNote->setFont(captionFont(kSolveNoteFontPixels, true));
+    setSolveNoteColour(Qt::black);
+    m_solveNote->hide();
+    m_solveNoteTimer = new QTimer(this);
+    m_solveNoteTimer->setSingleShot(true);
+    m_solveNoteTimer->setInterval(kSolveNoteShownMs);
+    connect(m_solveNoteTimer, &QTimer::timeout, m_solveNote, &QWidget::hide);
+
     // Read by screen readers only: nothing shows and the mouse goes through.
     m_status = new SkinLabel(this, QRect(0, 0, 1, 1));
     setAccessibleRole(m_status, QAccessible::StatusBar);
     m_status->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_boardPanel->hide();
+}
+
+void MainWindow::showSolveNote(const QString& text) {
+    m_solveNote->setText(text);
+    m_solveNote->setAccessibleName(text);
+    m_solveNote->show();
+    m_solveNote->raise();
+    m_solveNoteTimer->start();
+}
+
+void MainWindow::setSolveNoteColour(QColor frame) {
+    // Dark writing on a light field reads on every skin's board panel.
+    m_solveNote->setStyleSheet(QStringLiteral("QLabel { background: #f4f1ea; color: #1c1c1c; "
+                                              "border: 2px solid %1; border-radius: 5px; }")
+                                   .arg(frame.name()));
+}
+
+QString MainWindow::solveNote() const {
+    return m_solveNote->isVisibleTo(this) ? m_solveNote->text() : QString();
+}
+
+QWidget* MainWindow::solveNoteLine() const {
+    return m_solveNote;
 }
 
 MainWindow::~MainWindow() = default;
@@ -237,6 +276,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
         event->accept();
         emit helpRequested();
+        return;
+    }
+    if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        emit recordsRequested();
         return;
     }
     event->ignore();

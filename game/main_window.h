@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 #include <array>
@@ -7,6 +8,9 @@
 #include "look/skin_picture.h"
 #include "model/board_play.h"
 #include "model/texts.h"
+
+class QLabel;
+class QTimer;
 
 namespace tavora {
 
@@ -42,6 +46,15 @@ public:
     // What the labels show (the English player label in playerEnglish).
     BoardLabels labels() const;
 
+    // A solved board's time, for a few seconds beside the board caption; it
+    // asks for no click and gives way to the next. Its frame takes the
+    // skin's frame colour. A screen reader reads it as the line's name.
+    void showSolveNote(const QString& text);
+    void setSolveNoteColour(QColor frame);
+    // The note on show, or empty.
+    QString solveNote() const;
+    QWidget* solveNoteLine() const;
+
     // What screen readers call the window and its controls; the board
     // panel's values are read with their headings ("Gracz: Ala").
     void setAccessibleNames(const AccessibleNames& names);
@@ -56,6 +69,8 @@ public:
 
 signals:
     void helpRequested();
+    // F3: the personal records.
+    void recordsRequested();
     void minimiseRequested();
     // The window was minimised (true) or came back from it (false), by the
     // minimise button or by the window manager.
@@ -112,6 +127,8 @@ private:
     SkinLabel* m_packageEnglish;
     SkinLabel* m_roundEnglish;
     SkinLabel* m_timeEnglish;
+    QLabel* m_solveNote;
+    QTimer* m_solveNoteTimer;
     SkinLabel* m_status;
     std::array<SkinLabel*, 4> m_menuEntries{};  // game and help, Polish then English
     AccessibleNames m_names;

@@ -30,5 +30,11 @@ inline constexpr QRect kPlayerEnglish(25, 102, 82, 13);
 inline constexpr QRect kPackageEnglish(25, 131, 78, 13);
 inline constexpr QRect kRoundEnglish(30, 159, 56, 13);
 inline constexpr QRect kTimeEnglish(30, 187, 60, 13);
+// The line that tells a solved board's time, relative to the board panel
+// though it lies on the window: right of the board caption, in the strip no
+// piece starts in (their homes lie from y 140 of the window).
+inline constexpr QRect kSolveNote(430, 40, 300, 26);
+inline constexpr int kSolveNoteShownMs = 8000;
+inline constexpr int kSolveNoteFontPixels = 14;
 
 }  // namespace tavora::main_layout

@@ -28,6 +28,7 @@
 #include "ui/continue_window.h"
 #include "ui/menu_window.h"
 #include "ui/new_player_window.h"
+#include "ui/records_window.h"
 #include "ui/settings_window.h"
 #include "ui/skin_dialog.h"
 #include "ui/statistics_window.h"
@@ -99,6 +100,7 @@ void ProgramWindows::wireMainWindow() {
     MainWindow* main = m_mainWindow.get();
     connect(main, &MainWindow::closeRequested, this, &ProgramWindows::quitGame);
     connect(main, &MainWindow::helpRequested, this, &ProgramWindows::openHelp);
+    connect(main, &MainWindow::recordsRequested, this, &ProgramWindows::requestRecords);
     connect(main, &MainWindow::minimiseRequested, main, &QWidget::showMinimized);
     connect(main, &MainWindow::minimisedChanged, this,
             [&board](bool minimised) { board.setMainWindowMinimised(minimised); });
@@ -170,8 +172,19 @@ StatisticsWindow& ProgramWindows::statisticsWindow() {
     if (m_statistics == nullptr) {
         m_statistics = new StatisticsWindow(*m_dialogContext, m_mainWindow.get());
         m_statistics->setAccessibleNames(accessibleNames(m_state.settings.languageCode));
+        // Over the statistics, on the package they show.
+        connect(m_statistics, &StatisticsWindow::recordsRequested, this,
+                [this](const QString& package) { showRecords(package); });
     }
     return *m_statistics;
+}
+
+RecordsWindow& ProgramWindows::recordsWindow() {
+    if (m_records == nullptr) {
+        m_records = new RecordsWindow(*m_dialogContext, m_mainWindow.get());
+        m_records->setAccessibleNames(accessibleNames(m_state.settings.languageCode));
+    }
+    return *m_records;
 }
 
 AboutWindow& ProgramWindows::aboutWindow() {
@@ -287,6 +300,7 @@ void ProgramWindows::showSkin() {
     m_mainWindow->setPictures(
         look.skinPicture(SkinSlot::MainBackground), look.skinPicture(SkinSlot::BoardPanel),
         look.skinPicture(SkinSlot::MenuStrip), look.skinPicture(SkinSlot::EnglishPanel));
+    m_mainWindow->setSolveNoteColour(look.frameColour());
 }
 
 void ProgramWindows::setLanguage(const QString& languageCode) {
@@ -301,8 +315,9 @@ void ProgramWindows::applyLanguage() {
     const AccessibleNames names = accessibleNames(m_state.settings.languageCode);
     m_mainWindow->setAccessibleNames(names);
     m_menu->setAccessibleNames(names);
-    for (SkinDialog* dialog : std::initializer_list<SkinDialog*>{
-             m_newPlayer, m_continue, m_statistics, m_about, m_congratulations, m_settings}) {
+    for (SkinDialog* dialog :
+         std::initializer_list<SkinDialog*>{m_newPlayer, m_continue, m_statistics, m_about,
+                                            m_congratulations, m_settings, m_records}) {
         // A dialog not made yet is named when it is made.
         if (dialog != nullptr) {
             dialog->setAccessibleNames(names);
@@ -357,6 +372,11 @@ void ProgramWindows::pressKey(QKeyEvent* event) {
     if (key == Qt::Key_F10 && modifiers == Qt::NoModifier) {
         event->accept();
         openMenuFromKeyboard();
+        return;
+    }
+    if (key == Qt::Key_F3 && modifiers == Qt::NoModifier) {
+        event->accept();
+        requestRecords();
         return;
     }
     if (m_menu->isVisible()) {
@@ -485,6 +505,26 @@ void ProgramWindows::openStatistics(const QString& package) {
     runDialog([this, &package] { return statisticsWindow().run(m_state.statistics, package); });
 }
 
+void ProgramWindows::requestRecords() {
+    // Nothing opens during the pause after a solved board.
+    if (!m_board->isPausing()) {
+        hideMenu();
+        openRecords();
+    }
+}
+
+void ProgramWindows::openRecords() {
+    runDialog([this] { return showRecords(m_state.game.currentPackageName); });
+}
+
+int ProgramWindows::showRecords(const QString& package) {
+    m_controller->refreshRecords();
+    return recordsWindow().run(
+        m_state.history, m_controller->recordsOwnerInPlay(), package,
+        [this](const QString& name) { return m_controller->boardNamesOf(name); },
+        m_state.settings.languageCode);
+}
+
 void ProgramWindows::openSettings() {
     runDialog([this] {
         const AppearanceState& look = m_state.appearance;
@@ -506,6 +546,14 @@ void ProgramWindows::packageFinished(const FinishedPackage& result) {
                                                     result.playerName, result.packageName,
                                                     result.boardCount, result.seconds));
     openStatistics(m_state.game.currentPackageName);
+}
+
+void ProgramWindows::boardRecorded(const SolveNote& note) {
+    const QString& language = m_state.settings.languageCode;
+    const QString text = solveNoteText(note, language);
+    m_mainWindow->showSolveNote(text);
+    // After "Board solved.", the status line says the time.
+    m_mainWindow->announce(text);
 }
 
 }  // namespace tavora

@@ -24,6 +24,7 @@ class MenuWindow;
 class Messages;
 class NewPlayerWindow;
 class PieceWindow;
+class RecordsWindow;
 class SettingsWindow;
 class Sound;
 class StatisticsWindow;
@@ -89,6 +90,7 @@ public:
     AboutWindow& aboutWindow();
     CongratulationsWindow& congratulationsWindow();
     SettingsWindow& settingsWindow();
+    RecordsWindow& recordsWindow();
     PieceWindow& pieceWindow(int n);
     BoardPlay& board() { return *m_board; }
     GameController& controller() { return *m_controller; }
@@ -114,9 +116,17 @@ private:
     QStringList playerNames() const;
     void openStatistics(const QString& package);
     void openSettings();
+    // F3: the records of whoever plays, on the package in play, with the
+    // game hidden behind them.
+    void openRecords();
+    // F3 in the main window or a piece window.
+    void requestRecords();
+    // The records window over whatever shows, on `package`.
+    int showRecords(const QString& package);
 
     // GameEvents
     void packageFinished(const FinishedPackage& result) override;
+    void boardRecorded(const SolveNote& note) override;
 
     ProgramState& m_state;
     Messages& m_messages;
@@ -139,6 +149,7 @@ private:
     AboutWindow* m_about = nullptr;
     CongratulationsWindow* m_congratulations = nullptr;
     SettingsWindow* m_settings = nullptr;
+    RecordsWindow* m_records = nullptr;
 };
 
 }  // namespace tavora

@@ -34,6 +34,7 @@ const BuiltinSlot kBuiltinSlots[kSkinSlotCount] = {
     {"bmpslider", nullptr, true},
     {"bmpdown", nullptr, true},
     {"bmptop", nullptr, true},
+    {"oknorekordypl", "oknorekordyang", false},
 };
 
 // The built-in resource of a slot; a skin archive's entry is the same name

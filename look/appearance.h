@@ -30,8 +30,9 @@ enum class SkinSlot {
     ScrollSlider,     // scroll-bar slider (white is transparent)
     ScrollDown,       // scroll-bar down button
     ScrollUp,         // scroll-bar up button
+    Records,          // records window (language)
 };
-inline constexpr int kSkinSlotCount = 17;
+inline constexpr int kSkinSlotCount = 18;
 
 // Skin and piece-set archives hold their pictures as the windows are laid
 // out, one pixel a layout pixel.

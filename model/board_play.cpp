@@ -277,6 +277,7 @@ void BoardPlay::startBoard(int index) {
                        .arg(game.packageInPlay.boards.size());
     labels.time = QString::number(storedTime);
     m_view.setBoardLabels(labels);
+    game.boardStartSeconds = game.elapsedSeconds;
 
     if (game.gameMode == GameMode::PlayerGame) {
         m_view.setClockRunning(true);
@@ -298,6 +299,7 @@ void BoardPlay::startRandomBoard(int index) {
     labels.round = QString();  // a drawn board has no number in a sequence
     labels.time = QStringLiteral("0");
     m_view.setBoardLabels(labels);
+    game.drawnBoardIndex = index;
 
     game.inputEnabled = true;
     m_view.setBoardPanelVisible(true);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "data/history_file.h"
 #include "data/package_file.h"
 #include "data/players_file.h"
 #include "data/record_file.h"
@@ -48,7 +49,13 @@ FileStorage::FileStorage(ProgramState& state, DataFolderLock::Timing lockTiming)
               return tavora::writeStatistics(path, entries, state.shortDateFormat,
                                              QDate::currentDate());
           },
-          [](const StatisticsList& a, const StatisticsList& b) { return sameStored(a, b); }) {}
+          [](const StatisticsList& a, const StatisticsList& b) { return sameStored(a, b); }),
+      m_history(
+          [](const QString& path, HistoryList& into) { return tavora::readHistory(path, into); },
+          [](const QString& path, const HistoryList& history) {
+              return tavora::writeHistory(path, history, QDate::currentDate());
+          },
+          [](const HistoryList& a, const HistoryList& b) { return sameStored(a, b); }) {}
 
 bool FileStorage::readPackage(const QString& filePath, Package& into) {
     return tavora::readPackage(filePath, into);
@@ -62,6 +69,11 @@ bool FileStorage::readPlayers() {
 bool FileStorage::readStatistics() {
     const QString& path = m_state.folders.statisticsFile;
     return keepIfDamaged(m_statistics.read(path, m_state.statistics), path);
+}
+
+bool FileStorage::readHistory() {
+    const QString& path = m_state.folders.historyFile;
+    return keepIfDamaged(m_history.read(path, m_state.history), path);
 }
 
 template <typename Store>
@@ -125,6 +137,24 @@ bool FileStorage::storeStatistics() {
     return true;
 }
 
+bool FileStorage::storeHistory() {
+    const QString& path = m_state.folders.historyFile;
+    makeFolderOf(path);
+    std::optional<HistoryList> stored = m_history.store(
+        path, [this](const HistoryList& known, const HistoryList& file, bool fileWhole) {
+            return mergeHistory(known, m_state.history, file, fileWhole);
+        });
+    if (!stored) {
+        return false;
+    }
+    m_state.history = std::move(*stored);
+    return true;
+}
+
+WriteOutcome FileStorage::writeHistory() {
+    return whileLocked([this](WriteOutcome&) { return storeHistory(); });
+}
+
 WriteOutcome FileStorage::writePlayers() {
     return whileLocked([this](WriteOutcome& outcome) { return storePlayers(outcome); });
 }
@@ -135,9 +165,10 @@ WriteOutcome FileStorage::writeStatistics() {
 
 WriteOutcome FileStorage::refreshProgress() {
     return whileLocked([this](WriteOutcome& outcome) {
-        // Both, even when the first fails.
+        // Every one, even when one fails.
         const bool statistics = storeStatistics();
-        return storePlayers(outcome) && statistics;
+        const bool history = storeHistory();
+        return storePlayers(outcome) && statistics && history;
     });
 }
 

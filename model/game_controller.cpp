@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <algorithm>
+#include <chrono>
 #include <random>
 
 #include "data/configuration.h"
@@ -21,7 +23,12 @@ GameController::GameController(ProgramState& state, Storage& storage, Messages& 
       m_messages(messages),
       m_sound(sound),
       m_board(board),
-      m_events(events) {
+      m_events(events),
+      m_steadyClock([] {
+          return static_cast<qint64>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::steady_clock::now().time_since_epoch())
+                                         .count());
+      }) {
     m_board.setListener(this);
 }
 
@@ -64,10 +71,18 @@ void GameController::readProgress() {
     if (QFileInfo::exists(m_state.folders.statisticsFile)) {
         m_storage.readStatistics();
     }
+    m_state.history.clear();
+    if (QFileInfo::exists(m_state.folders.historyFile)) {
+        m_storage.readHistory();
+    }
 }
 
 void GameController::seedRandom(uint32_t seed) {
     m_state.random.seed(seed);
+}
+
+void GameController::setSteadyClock(std::function<qint64()> milliseconds) {
+    m_steadyClock = std::move(milliseconds);
 }
 
 // ---- A new player and a stored one ---------------------------------------
@@ -179,6 +194,48 @@ bool GameController::checkPlayersToContinue() {
     return true;
 }
 
+void GameController::refreshRecords() {
+    refreshProgress();
+}
+
+RecordsOwner GameController::recordsOwnerInPlay() const {
+    const PlayState& game = m_state.game;
+    if (game.gameMode == GameMode::RandomBoard) {
+        return {QString(), true};
+    }
+    if (const PlayerRecord* player = currentPlayer(m_state);
+        player != nullptr && game.gameMode == GameMode::PlayerGame) {
+        return {player->name, false};
+    }
+    if (m_state.history.empty()) {
+        return {};
+    }
+    const HistoryRecord& newest = *std::max_element(
+        m_state.history.begin(), m_state.history.end(),
+        [](const HistoryRecord& a, const HistoryRecord& b) { return a.solved < b.solved; });
+    return {newest.random ? QString() : newest.playerName, newest.random};
+}
+
+QStringList GameController::boardNamesOf(const QString& packageName) {
+    const Package* package = nullptr;
+    Package read;
+    if (m_state.game.packageInPlay.name == packageName &&
+        !m_state.game.packageInPlay.boards.empty()) {
+        package = &m_state.game.packageInPlay;
+    } else if (const int found = findPackageByName(m_state.packages, packageName);
+               found >= 0 &&
+               m_storage.readPackage(m_state.packages[static_cast<size_t>(found)].filePath, read)) {
+        package = &read;
+    }
+    QStringList names;
+    if (package != nullptr) {
+        for (const BoardRecord& board : package->boards) {
+            names << board.name;
+        }
+    }
+    return names;
+}
+
 bool GameController::checkStatisticsToShow() {
     refreshProgress();
     if (m_state.statistics.empty()) {
@@ -200,6 +257,7 @@ void GameController::randomBoard() {
     const std::vector<BoardRecord>& boards = m_state.game.packageInPlay.boards;
     if (!boards.empty() || loadRandomPackage()) {
         m_board.startRandomBoard(drawIndex(static_cast<int>(boards.size())));
+        m_randomBoardStart = m_steadyClock();
         return;
     }
     tell(messageText(MessageCode::PackageUnreadable, m_state.settings));
@@ -236,7 +294,9 @@ void GameController::boardCompleted() {
     PlayState& game = m_state.game;
     m_board.freeze();
     m_sound.play(SoundId::BoardSolved);
+    recordSolve();
     if (game.gameMode != GameMode::PlayerGame) {
+        saveProgress();
         // The solved board stays, frozen, until the menu is used.
         tell(messageText(MessageCode::RandomBoardSolved, m_state.settings));
         return;
@@ -255,6 +315,32 @@ void GameController::boardCompleted() {
     } else {
         m_board.afterPause([this] { finishPackage(); });
     }
+}
+
+void GameController::recordSolve() {
+    const PlayState& game = m_state.game;
+    HistoryRecord solve;
+    solve.packageName = game.packageInPlay.name;
+    solve.boardName = game.currentBoardName;
+    solve.solved = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
+    if (game.gameMode == GameMode::PlayerGame) {
+        const PlayerRecord* player = currentPlayer(m_state);
+        if (player == nullptr) {
+            return;  // no one to enter it for
+        }
+        solve.playerName = player->name;
+        solve.boardIndex = game.currentBoardIndex;
+        solve.seconds = std::max(game.elapsedSeconds - game.boardStartSeconds, 0);
+    } else {
+        solve.random = true;
+        solve.boardIndex = game.drawnBoardIndex;
+        solve.seconds =
+            static_cast<int>(std::max<qint64>(m_steadyClock() - m_randomBoardStart, 0) / 1000);
+    }
+    const SolveNote note = judgeSolve(m_state.history, solve);
+    m_state.history.push_back(std::move(solve));
+    m_historyDirty = true;
+    m_events.boardRecorded(note);
 }
 
 void GameController::finishPackage() {
@@ -293,6 +379,9 @@ bool GameController::saveProgress(bool tellIfBusy, int* follow) {
     // as long: that one waits for the next occasion.
     if (m_state.game.playersDirty && !busy) {
         busy = takeOutcome(m_storage.writePlayers(), m_state.game.playersDirty, follow);
+    }
+    if (m_historyDirty && !busy) {
+        busy = takeOutcome(m_storage.writeHistory(), m_historyDirty, nullptr);
     }
     if (busy && tellIfBusy) {
         tellBusy();
@@ -341,6 +430,9 @@ void GameController::closeGame() {
     }
     if (m_statisticsDirty) {
         reportUnwrittenFile(m_state.folders.statisticsFile);
+    }
+    if (m_historyDirty) {
+        reportUnwrittenFile(m_state.folders.historyFile);
     }
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
+#include <functional>
 #include <optional>
 
 #include "model/board_play.h"
 #include "model/program_state.h"
+#include "model/records.h"
 #include "model/storage.h"
 
 namespace tavora {
@@ -28,6 +31,9 @@ public:
     // stored: the board is gone, the congratulations and then the results of
     // the package follow.
     virtual void packageFinished(const FinishedPackage& result) = 0;
+    // A board was solved and its time entered in the history: how it
+    // compares with the board's best.
+    virtual void boardRecorded(const SolveNote&) {}
 };
 
 // The course of the game beyond a single board, without any window: start-up
@@ -35,6 +41,12 @@ public:
 // one, a random board, what a solved board leads to, finishing a package and
 // closing the game. The dialogs only report what the player chose; this
 // class carries it out and says what went wrong through Messages.
+//
+// Every solved board, of a player game or drawn at random, is entered in the
+// history with the seconds it took: in a player game the clock at the solve
+// less the clock when the board started (for a board continued after a
+// restart, the time stored before it); a board drawn at random has no clock
+// on screen and is timed apart.
 //
 // When progress is written: whenever it changes. Creating a player, solving
 // a board of a player game and finishing a package write the players file at
@@ -67,6 +79,9 @@ public:
     // Reads the players and statistics files, where they exist.
     void readProgress();
     void seedRandom(uint32_t seed);
+    // What times a board drawn at random, in milliseconds of a clock that
+    // only goes forward; tests set their own.
+    void setSteadyClock(std::function<qint64()> milliseconds);
 
     // ---- What the player chose ---------------------------------------------
 
@@ -89,6 +104,16 @@ public:
     // Whether there is something to show; when not, the message says so.
     bool checkPlayersToContinue();
     bool checkStatisticsToShow();
+    // Takes in the boards other copies entered in the history, before the
+    // records are shown.
+    void refreshRecords();
+    // Whose records to show first: the player of the game in play, random
+    // play during a random board, otherwise whoever solved a board last
+    // (no one when the history is empty).
+    RecordsOwner recordsOwnerInPlay() const;
+    // The names of the boards of a package, in order: the package in play's
+    // own, or read from its file; empty when it cannot be found or read.
+    QStringList boardNamesOf(const QString& packageName);
 
     // ---- Closing -----------------------------------------------------------
 
@@ -110,6 +135,8 @@ private:
     };
 
     void finishPackage();
+    // Enters the solved board in the history and tells the windows.
+    void recordSolve();
     bool loadRandomPackage();
     int drawIndex(int count);
     // The rule of when progress is written (see the class comment).
@@ -139,6 +166,9 @@ private:
     GameEvents& m_events;
     std::optional<PreparedGame> m_prepared;
     bool m_statisticsDirty = false;
+    bool m_historyDirty = false;
+    std::function<qint64()> m_steadyClock;
+    qint64 m_randomBoardStart = 0;
     bool m_dataFolderReported = false;
 };
 

@@ -44,8 +44,10 @@ struct PlayState {
     QString currentBoardName;
     int32_t currentPlayerIndex = -1;
     int32_t elapsedSeconds = 0;
-    bool inputEnabled = true;   // the pieces can be moved
-    bool playersDirty = false;  // the players list changed since it was last written
+    int32_t boardStartSeconds = 0;  // elapsedSeconds when the board in play started
+    int32_t drawnBoardIndex = 0;    // the board drawn at random, while one is in play
+    bool inputEnabled = true;       // the pieces can be moved
+    bool playersDirty = false;      // the players list changed since it was last written
     QString currentPackageFile;
     QString currentPackageName;
     QString currentPackageAuthor;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <random>
 
+#include "data/history_record.h"
 #include "data/package_info.h"
 #include "data/player_record.h"
 #include "data/settings.h"
@@ -33,6 +34,7 @@ struct ProgramState {
     PackageList packages;
     PlayersList players;
     StatisticsList statistics;
+    HistoryList history;
     // The skin and piece-set lists and the rows in use.
     AppearanceState appearance;
     QString shortDateFormat;  // the system's short date format, read once at start

@@ -42,8 +42,11 @@ public:
     // Store the players and the statistics list.
     virtual WriteOutcome writePlayers() = 0;
     virtual WriteOutcome writeStatistics() = 0;
+    // Store the history of solved boards. Storage without files keeps it in
+    // memory only.
+    virtual WriteOutcome writeHistory() { return {}; }
     // Takes in what other copies stored meanwhile, storing this copy's
-    // changes of both lists on the way. Storage without files has nothing
+    // changes of every list on the way. Storage without files has nothing
     // to take in.
     virtual WriteOutcome refreshProgress() { return {}; }
     // At start: replace the players or statistics list with what the file
@@ -51,6 +54,7 @@ public:
     // be read). Storage without files reads nothing.
     virtual bool readPlayers() { return true; }
     virtual bool readStatistics() { return true; }
+    virtual bool readHistory() { return true; }
 };
 
 }  // namespace tavora

@@ -161,6 +161,31 @@ QString playerFinishedPackageMessage(const QString& languageCode) {
     return QStringLiteral("This player has finished every board of the package.");
 }
 
+QString solveNoteText(const SolveNote& note, const QString& languageCode) {
+    const QString time = formatSolveTime(note.seconds);
+    const bool polish = isPolish(languageCode);
+    switch (note.verdict) {
+        case SolveVerdict::NewBest:
+            return (polish ? QStringLiteral("Nowy rekord! ") : QStringLiteral("New best! ")) + time;
+        case SolveVerdict::NotBest:
+            return (polish ? QStringLiteral("Czas %1, rekord %2")
+                           : QStringLiteral("Time %1, best %2"))
+                .arg(time, formatSolveTime(note.best));
+        case SolveVerdict::FirstSolve:
+            break;
+    }
+    return (polish ? QStringLiteral("Ułożona w ") : QStringLiteral("Solved in ")) + time;
+}
+
+RecordsTexts recordsTexts(const QString& languageCode) {
+    if (isPolish(languageCode)) {
+        return {QStringLiteral("Gra losowa"), QStringLiteral("Rekord"), QStringLiteral("Ostatni"),
+                QStringLiteral("Żadna plansza tego zestawu nie jest jeszcze ułożona.")};
+    }
+    return {QStringLiteral("Random play"), QStringLiteral("Best"), QStringLiteral("Last"),
+            QStringLiteral("No board of this package is solved yet.")};
+}
+
 QString damagedProgressMessage(const QString& languageCode) {
     if (isPolish(languageCode)) {
         return QStringLiteral("Zapisane postępy tego gracza są uszkodzone.");
@@ -337,6 +362,11 @@ AccessibleNames accessibleNames(const QString& languageCode) {
         names.packageBox = QStringLiteral("Zestaw");
         names.dropDown = QStringLiteral("Rozwiń listę zestawów");
         names.results = QStringLiteral("Wyniki");
+        names.records = QStringLiteral("Rekordy");
+        names.recordsOwner = QStringLiteral("Gracz");
+        names.recordsPackage = QStringLiteral("Zestaw");
+        names.recordsTable = QStringLiteral("Czasy plansz");
+        names.recordsChart = QStringLiteral("Wykres czasów");
         names.settings = QStringLiteral("Ustawienia");
         names.skins = QStringLiteral("Skórki");
         names.previousSkins = QStringLiteral("Poprzednie skórki");
@@ -376,6 +406,11 @@ AccessibleNames accessibleNames(const QString& languageCode) {
         names.packageBox = QStringLiteral("Package");
         names.dropDown = QStringLiteral("Open the package list");
         names.results = QStringLiteral("Results");
+        names.records = QStringLiteral("Records");
+        names.recordsOwner = QStringLiteral("Player");
+        names.recordsPackage = QStringLiteral("Package");
+        names.recordsTable = QStringLiteral("Times by board");
+        names.recordsChart = QStringLiteral("Chart of the times");
         names.settings = QStringLiteral("Properties");
         names.skins = QStringLiteral("Skins");
         names.previousSkins = QStringLiteral("Previous skins");

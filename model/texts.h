@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/settings.h"
+#include "model/records.h"
 
 // Every text the program says to the user in its own words: the numbered
 // messages of the warning dialog and the captions of the game menu and the
@@ -91,6 +92,20 @@ QString playerFinishedPackageMessage(const QString& languageCode);
 // A stored player's progress is impossible (a board number below zero).
 QString damagedProgressMessage(const QString& languageCode);
 
+// What a solved board's time was, shown beside the board: "Nowy rekord!
+// 0:42" / "New best! 0:42" when it beats the board's best time.
+QString solveNoteText(const SolveNote& note, const QString& languageCode);
+
+// The words the records window writes itself, in a language (Polish for
+// exactly "pl").
+struct RecordsTexts {
+    QString randomPlay;  // whose records: the boards drawn at random
+    QString best;        // the chart's legend
+    QString last;
+    QString nothingSolved;  // the chart without a time
+};
+RecordsTexts recordsTexts(const QString& languageCode);
+
 // The summary of the congratulations window for a finished package; each
 // '\r' starts a new line.
 QString congratulationsText(const QString& languageCode, const QString& playerName,
@@ -171,6 +186,12 @@ struct AccessibleNames {
     QString packageBox;
     QString dropDown;
     QString results;
+    // The records window, and the statistics window's button that opens it.
+    QString records;
+    QString recordsOwner;
+    QString recordsPackage;
+    QString recordsTable;
+    QString recordsChart;
     QString settings;
     QString skins;
     QString previousSkins;

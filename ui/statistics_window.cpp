@@ -63,8 +63,10 @@ StatisticsWindow::StatisticsWindow(DialogContext& context, QWidget* parent)
     setAccessibleRole(m_results, QAccessible::StaticText);
     m_dropDown = addButtonArea(kStatisticsDropDown, [this] { dropDown(); });
     m_close = addButtonArea(kStatisticsClose, [this] { closeStatistics(); });
+    m_records = addButtonArea(kStatisticsRecords, [this] { emit recordsRequested(m_filter); });
     setTabOrder(m_box, m_dropDown);
-    setTabOrder(m_dropDown, m_close);
+    setTabOrder(m_dropDown, m_records);
+    setTabOrder(m_records, m_close);
     showPackage(QString());
 }
 
@@ -77,6 +79,7 @@ void StatisticsWindow::setAccessibleNames(const AccessibleNames& names) {
     m_dropDown->setAccessibleName(names.dropDown);
     m_results->setAccessibleName(names.results);
     m_close->setAccessibleName(names.close);
+    m_records->setAccessibleName(names.records);
 }
 
 QWidget* StatisticsWindow::resultsSurface() const {
@@ -168,6 +171,10 @@ void StatisticsWindow::keyPressEvent(QKeyEvent* event) {
     }
     if (isEnter(event) || event->key() == Qt::Key_Escape) {
         closeStatistics();
+        return;
+    }
+    if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier) {
+        emit recordsRequested(m_filter);
         return;
     }
     event->ignore();

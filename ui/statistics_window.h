@@ -17,9 +17,10 @@ class DropDownBox;
 // bottom edge); there is no scrolling. A name too long for its row is
 // shortened so that it ends before its time.
 //
-// Closed by its Close area, Enter or Escape. Tab goes from the box to the
-// arrow that drops it down and to Close. To screen readers the results are
-// a text of one line a result.
+// Closed by its Close area, Enter or Escape. Its Records area and F3 ask for
+// the personal records of the package shown. Tab goes from the box to the
+// arrow that drops it down, to Records and to Close. To screen readers the
+// results are a text of one line a result.
 class StatisticsWindow : public SkinDialog {
     Q_OBJECT
 public:
@@ -45,7 +46,12 @@ public:
     QWidget* boxPanel() const { return m_boxPanel; }
     QWidget* dropDownArea() const { return m_dropDown; }
     QWidget* closeArea() const { return m_close; }
+    QWidget* recordsArea() const { return m_records; }
     QWidget* resultsSurface() const;
+
+signals:
+    // The player asked for the records of a package (the one shown).
+    void recordsRequested(const QString& package);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -59,6 +65,7 @@ private:
     DropDownBox* m_box;
     QWidget* m_dropDown;
     QWidget* m_close;
+    QWidget* m_records;
     ImageView* m_results;
     StatisticsList m_statistics;
     QString m_filter;

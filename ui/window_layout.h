@@ -84,6 +84,35 @@ inline constexpr int kStatisticsTimeRight = 180;  // times end here
 inline constexpr int kStatisticsNameGap = 6;      // least room between a name and its time
 inline constexpr int kStatisticsMaxRows = 15;
 
+// The statistics window opens the records of the package shown.
+inline constexpr QRect kStatisticsRecords(38, 379, 81, 17);
+
+// ---- Records window -----------------------------------------------------
+
+inline constexpr QSize kRecordsSize(620, 510);
+inline constexpr QPoint kRecordsOffset(140, 100);
+// The player and package boxes, each in a white panel that cuts off the
+// box's frame and arrow (as in the statistics window), with the picture's
+// arrow beside it.
+inline constexpr QRect kRecordsOwnerPanel(32, 64, 230, 17);
+inline constexpr QRect kRecordsOwnerArrow(270, 64, 17, 17);
+inline constexpr QRect kRecordsPackagePanel(322, 64, 230, 17);
+inline constexpr QRect kRecordsPackageArrow(560, 64, 17, 17);
+// The box inside its panel, and as the picture frames it.
+inline constexpr QRect kRecordsBoxInPanel(-3, -2, 252, 21);
+inline constexpr QRect kRecordsBoxShownOffset(-3, -2, 258, 21);
+inline constexpr int kRecordsBoxVisibleItems = 16;
+// The table: a row per board, the board's name then three columns of
+// numbers that end at their right edges.
+inline constexpr QRect kRecordsTable(32, 110, 556, 184);
+inline constexpr int kRecordsTableRows = 11;
+inline constexpr int kRecordsBestRight = 380;
+inline constexpr int kRecordsLastRight = 460;
+inline constexpr int kRecordsSolvesRight = 540;
+// The chart of the best and last times, per board.
+inline constexpr QRect kRecordsChart(32, 322, 556, 130);
+inline constexpr QRect kRecordsClose(507, 474, 81, 17);
+
 // ---- About and congratulations windows ------------------------------------
 
 inline constexpr QSize kAboutSize(304, 266);

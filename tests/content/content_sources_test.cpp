@@ -71,6 +71,8 @@ const Entry kSkinPictures[] = {
     {"oknostatystykaang.jpg", 288, 429},
     {"oknoustawieniapl.jpg", 614, 506},
     {"oknoustawieniaang.jpg", 614, 506},
+    {"oknorekordypl.jpg", 620, 510},
+    {"oknorekordyang.jpg", 620, 510},
     {"butleft.jpg", 33, 49},
     {"butright.jpg", 33, 49},
     {"mini.jpg", 120, 100},

@@ -211,6 +211,7 @@ TEST_F(HelpPageTest, NamesTheFilesAndFoldersTheGameUses) {
     const QStringList names = {
         QString::fromLatin1(kPlayersFileName),
         QString::fromLatin1(kStatisticsFileName),
+        QString::fromLatin1(kHistoryFileName),
         QString::fromLatin1(kConfigFileName),
         QString::fromLatin1(kRedirectFileName),
         QStringLiteral("$XDG_DATA_HOME/") + dataFolder,
@@ -224,6 +225,7 @@ TEST_F(HelpPageTest, NamesTheFilesAndFoldersTheGameUses) {
         QStringLiteral("tavora-data pack-package"),
         QStringLiteral("tavora-data validate"),
         QStringLiteral("tavora-data dump"),
+        QStringLiteral("tavora-data history"),
         QStringLiteral("tavora-data pak pack"),
     };
     for (const char* lang : {"pl", "en"}) {

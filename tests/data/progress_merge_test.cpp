@@ -358,5 +358,114 @@ TEST(MergeStatisticsDates, AnEntryReadBackWithoutItsTimeOfDayIsNotAddedAgain) {
     EXPECT_TRUE(sameStored(file, known));
 }
 
+// ---- History ---------------------------------------------------------------
+
+// Solves written "Player:board:seconds:minute" (minute past noon of kDay);
+// random play is the player "?".
+HistoryList solves(const std::vector<const char*>& texts) {
+    HistoryList list;
+    for (const char* text : texts) {
+        const QStringList parts = QString::fromUtf8(text).split(u':');
+        const bool random = parts[0] == u'?';
+        list.push_back({random ? QString() : parts[0], QStringLiteral("Zestaw"), parts[1].toInt(),
+                        QStringLiteral("B") + parts[1], parts[2].toInt(),
+                        QDateTime(kDay, QTime(12, parts[3].toInt())), random});
+    }
+    return list;
+}
+
+QStringList texts(const HistoryList& list) {
+    QStringList out;
+    for (const HistoryRecord& record : list) {
+        out << QStringLiteral("%1:%2:%3:%4")
+                   .arg(record.random ? QStringLiteral("?") : record.playerName)
+                   .arg(record.boardIndex)
+                   .arg(record.seconds)
+                   .arg(record.solved.time().minute());
+    }
+    return out;
+}
+
+struct HistoryCase {
+    const char* what;
+    std::vector<const char*> known;
+    std::vector<const char*> mine;
+    std::vector<const char*> file;
+    bool fileWhole;
+    int perPlayer;
+    std::vector<const char*> stored;
+};
+
+const HistoryCase kHistoryCases[] = {
+    {"two copies add solves: both kept, the file's first",
+     {"Ala:0:40:1"},
+     {"Ala:0:40:1", "Ala:1:30:5"},
+     {"Ala:0:40:1", "Ola:0:50:3"},
+     true,
+     10,
+     {"Ala:0:40:1", "Ola:0:50:3", "Ala:1:30:5"}},
+    {"the same solve in both copies counts twice",
+     {},
+     {"Ala:0:40:1"},
+     {"Ala:0:40:1"},
+     true,
+     10,
+     {"Ala:0:40:1", "Ala:0:40:1"}},
+    {"a damaged file loses none known",
+     {"Ala:0:40:1", "Ala:1:30:2"},
+     {"Ala:0:40:1", "Ala:1:30:2", "?:4:9:3"},
+     {"Ala:0:40:1"},
+     false,
+     10,
+     {"Ala:0:40:1", "Ala:1:30:2", "?:4:9:3"}},
+    {"past the cap a player's oldest go, by date",
+     {"Ala:0:40:2", "Ola:0:50:3"},
+     {"Ala:0:40:2", "Ola:0:50:3", "Ala:1:30:4"},
+     {"Ala:0:40:2", "Ola:0:50:3", "Ala:2:20:1"},
+     true,
+     2,
+     {"Ala:0:40:2", "Ola:0:50:3", "Ala:1:30:4"}},
+    {"random play has a cap of its own",
+     {},
+     {"?:0:1:1", "?:0:2:2", "?:0:3:3", "Ala:0:4:0"},
+     {},
+     true,
+     2,
+     {"?:0:2:2", "?:0:3:3", "Ala:0:4:0"}},
+};
+
+class MergeHistory : public ::testing::TestWithParam<HistoryCase> {};
+
+TEST_P(MergeHistory, AddsThisCopysSolvesToTheFileWithinTheCap) {
+    const HistoryCase& c = GetParam();
+    EXPECT_EQ(texts(mergeHistory(solves(c.known), solves(c.mine), solves(c.file), c.fileWhole,
+                                 c.perPlayer)),
+              texts(c.stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MergeHistory, ::testing::ValuesIn(kHistoryCases),
+                         [](const ::testing::TestParamInfo<HistoryCase>& info) {
+                             return caseName(info.param.what);
+                         });
+
+TEST(MergeHistoryDates, ASolveReadBackWithoutItsMillisecondsIsNotAddedAgain) {
+    HistoryList known = solves({"Ala:0:40:1"});
+    known[0].solved = known[0].solved.addMSecs(250);
+    const HistoryList file = solves({"Ala:0:40:1"});
+    EXPECT_EQ(mergeHistory(known, known, file, true).size(), 1u);
+    EXPECT_TRUE(sameStored(file, known));
+}
+
+TEST(MergeHistoryCap, KeepsTheNewestTenThousandOfEachPlayer) {
+    HistoryList many;
+    for (int i = 0; i < kHistoryRecordsPerPlayer + 3; ++i) {
+        many.push_back({QStringLiteral("Ala"), QStringLiteral("Z"), 0, QStringLiteral("B"), i,
+                        QDateTime(kDay, QTime(0, 0)).addSecs(i), false});
+    }
+    capHistory(many);
+    ASSERT_EQ(many.size(), static_cast<size_t>(kHistoryRecordsPerPlayer));
+    EXPECT_EQ(many.front().seconds, 3);
+}
+
 }  // namespace
 }  // namespace tavora

@@ -264,10 +264,12 @@ TEST_F(KeyboardPlayTest, ASolvedBoardAndAFinishedPackageAreAnnounced) {
         return texts;
     };
     solveWithKeys();
-    EXPECT_EQ(line->text(QAccessible::Name), QStringLiteral("Plansza rozwiązana."));
+    // The solved board is said, then its time ("Ułożona w 0:01").
+    const QString solved = line->text(QAccessible::Name);
+    EXPECT_TRUE(solved.startsWith(QStringLiteral("Ułożona w 0:"))) << solved.toStdString();
     // The next board, of the same name as the last, is announced all the same.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !program->board().isPausing(); }, 5000));
-    EXPECT_EQ(said(), (QStringList{QStringLiteral("Plansza rozwiązana."),
+    EXPECT_EQ(said(), (QStringList{QStringLiteral("Plansza rozwiązana."), solved,
                                    QStringLiteral("Nowa plansza: Próbna")}));
     EXPECT_EQ(line->text(QAccessible::Name), QStringLiteral("Nowa plansza: Próbna"));
 

@@ -125,6 +125,40 @@ TEST_F(ProgramTest, MinimisingTheMainWindowTakesThePiecesAlong) {
     EXPECT_TRUE(program->pieceWindow(2).isVisible());
 }
 
+TEST_F(ProgramTest, ASolvedBoardTellsItsTimeBesideTheBoardAndANewBestInTheLanguage) {
+    const auto solve = [this] {
+        for (int n = 1; n <= 2; ++n) {
+            const PieceRecord& piece = state.game.piece(n);
+            program->board().piecePress(n, QPoint(), false);
+            program->pieceWindow(n).place().moveTo(cellPosition(
+                {piece.targetColumn, piece.targetRow}, program->mainWindow().place().place()));
+            program->board().pieceDrop(n);
+        }
+    };
+    MainWindow& main = program->mainWindow();
+    EXPECT_TRUE(main.solveNote().isEmpty());
+    // An earlier solve of the first board took 50 seconds.
+    state.history.push_back({QStringLiteral("Ala"), QStringLiteral("Zestaw"), 0,
+                             QStringLiteral("Próbna"), 50, QDateTime::currentDateTime(), false});
+    program->setLanguage(QStringLiteral("ang"));
+    for (int i = 0; i < 42; ++i) {
+        program->board().clockTick();
+    }
+    solve();
+    EXPECT_EQ(main.solveNote(), QStringLiteral("New best! 0:42"));
+    EXPECT_EQ(main.solveNoteLine()->accessibleName(), QStringLiteral("New best! 0:42"));
+    // Screen readers hear it on the status line.
+    EXPECT_EQ(main.statusLine()->accessibleName(), QStringLiteral("New best! 0:42"));
+    EXPECT_TRUE(messages.shown.empty());  // no dialog, nothing to click
+    // Over the board panel, clear of the caption and of the pieces' homes.
+    const QRect note = main.solveNoteLine()->geometry();
+    EXPECT_TRUE(main.boardPanel()->geometry().contains(note));
+    EXPECT_FALSE(note.intersects(QRect(160, 48, 249, 13).translated(main.boardPanel()->pos())));
+    for (int n = 1; n <= kPieceCount; ++n) {
+        EXPECT_LT(note.bottom(), pieceHome(n, QPoint(0, 0)).y());
+    }
+}
+
 TEST_F(ProgramTest, ARandomBoardSolvedShowsTheCongratulationMessage) {
     program->controller().randomBoard();
     EXPECT_FALSE(program->boardWindows().clock().isActive());

@@ -37,6 +37,8 @@ const PictureSize kJpegSizes[] = {
     {"oknostatystykaang", {288, 429}},
     {"oknoUstawieniapl", {614, 506}},
     {"oknoustawieniaang", {614, 506}},
+    {"oknorekordypl", {620, 510}},
+    {"oknorekordyang", {620, 510}},
     {"butleft", {33, 49}},
     {"butright", {33, 49}},
     {"mini", {120, 100}},

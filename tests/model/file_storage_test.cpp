@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "data/field_cipher.h"
+#include "data/history_file.h"
 #include "data/players_file.h"
 #include "data/statistics_file.h"
 #include "data/xml_document.h"
@@ -31,6 +32,7 @@ protected:
     void SetUp() override {
         state.folders.playersFile = folder.filePath(QStringLiteral("Gracze.dat"));
         state.folders.statisticsFile = folder.filePath(QStringLiteral("Stat.dat"));
+        state.folders.historyFile = folder.filePath(QStringLiteral("Historia.dat"));
         state.folders.lockFile = folder.filePath(QStringLiteral("Tavora.lock"));
         state.shortDateFormat = QStringLiteral("d.MM.yyyy");
     }
@@ -122,6 +124,24 @@ TEST_F(FileStorageTest, ADamagedStatisticsFileIsKeptToo) {
     EXPECT_EQ(contents(state.folders.statisticsFile + QStringLiteral(".bak")), damaged);
 }
 
+TEST_F(FileStorageTest, ADamagedHistoryIsKeptAsideAndWrittenAgainWithWhatWasRead) {
+    state.history = {{QStringLiteral("Ala"), QStringLiteral("Z"), 0, QStringLiteral("B"), 9,
+                      QDateTime(QDate(2024, 5, 6), QTime(10, 0)), false}};
+    ASSERT_TRUE(storage.writeHistory().written());
+    const QByteArray damaged =
+        overstateCount(state.folders.historyFile, QStringLiteral("Historia"), 1);
+    FileStorage nextRun(state);
+    EXPECT_FALSE(nextRun.readHistory());
+    EXPECT_EQ(state.history.size(), 1u);
+    EXPECT_EQ(contents(state.folders.historyFile + QStringLiteral(".bak")), damaged);
+    state.history.push_back(state.history[0]);
+    state.history[1].seconds = 7;
+    ASSERT_TRUE(nextRun.writeHistory().written());
+    HistoryList stored;
+    EXPECT_EQ(readHistory(state.folders.historyFile, stored).state, RecordFileState::Whole);
+    EXPECT_EQ(stored, state.history);
+}
+
 TEST_F(FileStorageTest, WithoutItsBackupADamagedFileIsNotWrittenOver) {
     const QByteArray damaged = writeDamagedPlayers(40);
     const QString backup = state.folders.playersFile + QStringLiteral(".bak");
@@ -179,6 +199,7 @@ protected:
             folders.dataFolder = folder.path();
             folders.playersFile = folder.filePath(QStringLiteral("Gracze.dat"));
             folders.statisticsFile = folder.filePath(QStringLiteral("Stat.dat"));
+            folders.historyFile = folder.filePath(QStringLiteral("Historia.dat"));
             folders.lockFile = folder.filePath(QStringLiteral("Tavora.lock"));
             copy->state.shortDateFormat = QStringLiteral("d.MM.yyyy");
         }
@@ -244,6 +265,29 @@ TEST_F(TwoCopiesTest, NeitherCopyWritesOverTheOthersPlayersOrResults) {
     EXPECT_EQ(storedResults(), (QStringList{"Ola", "Ala"}));
     EXPECT_TRUE(storedNames().isEmpty());
     EXPECT_EQ(a.state.statistics.size(), 2u);
+}
+
+TEST_F(TwoCopiesTest, BothCopiesSolvesOfOneBoardAreKept) {
+    const auto solve = [](Copy& copy, int seconds) {
+        copy.state.history.push_back({QStringLiteral("Ala"), QStringLiteral("X"), 0,
+                                      QStringLiteral("B"), seconds,
+                                      QDateTime::fromSecsSinceEpoch(1700000000), false});
+        ASSERT_TRUE(copy.storage.writeHistory().written());
+    };
+    solve(a, 40);
+    solve(b, 30);
+    solve(a, 20);
+    HistoryList stored;
+    readHistory(a.state.folders.historyFile, stored);
+    QList<int> seconds;
+    for (const HistoryRecord& record : stored) {
+        seconds << record.seconds;
+    }
+    EXPECT_EQ(seconds, (QList<int>{40, 30, 20}));
+    EXPECT_EQ(a.state.history, stored);
+    // The other copy takes them in before it shows them.
+    ASSERT_TRUE(b.storage.refreshProgress().written());
+    EXPECT_EQ(b.state.history, stored);
 }
 
 TEST_F(TwoCopiesTest, AWriteWhileAnotherCopyHoldsTheLockWritesNothingUntilTheNext) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <map>
 
 #include "model/board_play.h"
@@ -92,7 +94,9 @@ public:
 class FakeEvents : public GameEvents {
 public:
     void packageFinished(const FinishedPackage& result) override { finished.push_back(result); }
+    void boardRecorded(const SolveNote& note) override { notes.push_back(note); }
     std::vector<FinishedPackage> finished;
+    std::vector<SolveNote> notes;
 };
 
 // Two pieces side by side: a (target 1,1) and b (target 3,1).
@@ -775,6 +779,8 @@ TEST_F(PlayTest, ADropThatCompletesTheBoardWhileAnotherDropRunsSolvesItOnce) {
 }
 
 TEST_F(PlayTest, AFailedWriteDuringPlayIsTriedAgainAndToldWhenTheGameCloses) {
+    state.folders.playersFile = QStringLiteral("/data/Gracze.dat");
+    state.folders.historyFile = QStringLiteral("/data/Historia.dat");
     startPlayerGame(3, 0, 0);
     storage.failWrites = true;
     solveBoard();
@@ -785,8 +791,11 @@ TEST_F(PlayTest, AFailedWriteDuringPlayIsTriedAgainAndToldWhenTheGameCloses) {
     EXPECT_TRUE(messages.empty());        // play goes on undisturbed
 
     controller.closeGame();
-    EXPECT_EQ(messages.texts(),
-              QStringList{fileNotWrittenMessage(state.folders.playersFile, QStringLiteral("pl"))});
+    // The solved boards' times are lost too.
+    EXPECT_EQ(
+        messages.texts(),
+        (QStringList{fileNotWrittenMessage(state.folders.playersFile, QStringLiteral("pl")),
+                     fileNotWrittenMessage(state.folders.historyFile, QStringLiteral("pl"))}));
     storage.failWrites = false;
     messages.clear();
     controller.closeGame();
@@ -973,6 +982,157 @@ TEST_F(PlayTest, PiecesShowOnlyWhileTheMainWindowDoes) {
     EXPECT_FALSE(view.visible[1]);
     play.showBoard();
     EXPECT_TRUE(view.visible[1]);
+}
+
+// ---- Personal records ---------------------------------------------------
+
+struct SolveCase {
+    const char* what;
+    // Earlier solves, "Player:board:seconds" ("?" for random play), of the
+    // package "Zestaw próbny". Of a random board, board 0 is the one drawn.
+    std::vector<const char*> earlier;
+    bool random;
+    int solved;   // boards the player had solved, so the board played
+    int time;     // the time stored with them
+    int seconds;  // the clock's ticks on this board (random: seconds elapsed)
+    SolveNote note;
+};
+
+const SolveCase kSolveCases[] = {
+    {"first solve", {}, false, 0, 0, 42, {SolveVerdict::FirstSolve, 42, 0}},
+    {"faster", {"Ala:0:50"}, false, 0, 0, 42, {SolveVerdict::NewBest, 42, 50}},
+    {"slower", {"Ala:0:30", "Ala:0:35"}, false, 0, 0, 42, {SolveVerdict::NotBest, 42, 30}},
+    {"equal is no new best", {"Ala:0:42"}, false, 0, 0, 42, {SolveVerdict::NotBest, 42, 42}},
+    {"another board or player does not count",
+     {"Ala:1:10", "Ola:0:10", "?:0:10"},
+     false,
+     0,
+     0,
+     42,
+     {SolveVerdict::FirstSolve, 42, 0}},
+    {"continued after a restart counts from the time stored",
+     {"Ala:2:40"},
+     false,
+     2,
+     100,
+     35,
+     {SolveVerdict::NewBest, 35, 40}},
+    {"random board against random play only",
+     {"Ala:0:10", "?:0:60"},
+     true,
+     0,
+     0,
+     45,
+     {SolveVerdict::NewBest, 45, 60}},
+};
+
+class SolveRecords : public PlayTest, public ::testing::WithParamInterface<SolveCase> {};
+
+TEST_P(SolveRecords, EntersTheBoardsTimeAndComparesItWithTheBest) {
+    const SolveCase& c = GetParam();
+    Package package;
+    package.name = QStringLiteral("Zestaw próbny");
+    for (int i = 0; i < 3; ++i) {
+        package.boards.push_back(twoPieceBoard(QStringLiteral("Plansza %1").arg(i + 1)));
+    }
+    state.packages.push_back({QStringLiteral("pkg/a.dat"), package.name, {}, 3});
+    storage.packages[QStringLiteral("pkg/a.dat")] = package;
+    for (const char* text : c.earlier) {
+        const QStringList parts = QString::fromUtf8(text).split(u':');
+        const bool random = parts[0] == u'?';
+        state.history.push_back({random ? QString() : parts[0], package.name, parts[1].toInt(),
+                                 QStringLiteral("Plansza"), parts[2].toInt(),
+                                 QDateTime(QDate(2024, 5, 6), QTime(12, 0)), random});
+    }
+    qint64 now = 1000000;
+    controller.setSteadyClock([&now] { return now; });
+    state.players.push_back(
+        {QStringLiteral("Ala"), package.name, c.solved, c.time, QDateTime::currentDateTime()});
+    if (c.random) {
+        controller.randomBoard();
+        for (HistoryRecord& earlier : state.history) {
+            earlier.boardIndex += state.game.drawnBoardIndex;
+        }
+        now += c.seconds * 1000 + 999;  // whole seconds count
+    } else {
+        ASSERT_TRUE(controller.continuePlayer(0));
+        controller.startPreparedGame();
+        for (int i = 0; i < c.seconds; ++i) {
+            play.clockTick();
+        }
+    }
+    const int board = c.random ? state.game.drawnBoardIndex : c.solved;
+    const QString boardName = state.game.currentBoardName;
+    solveBoard();
+
+    ASSERT_EQ(events.notes.size(), 1u);
+    EXPECT_EQ(events.notes[0], c.note);
+    ASSERT_EQ(state.history.size(), c.earlier.size() + 1);
+    const HistoryRecord& entered = state.history.back();
+    EXPECT_EQ(entered.playerName, c.random ? QString() : QStringLiteral("Ala"));
+    EXPECT_EQ(entered.random, c.random);
+    EXPECT_EQ(entered.packageName, package.name);
+    EXPECT_EQ(entered.boardIndex, board);
+    EXPECT_EQ(entered.boardName, boardName);
+    EXPECT_EQ(entered.seconds, c.seconds);
+    EXPECT_LE(std::abs(entered.solved.secsTo(QDateTime::currentDateTime())), 5);
+    EXPECT_EQ(storage.historyWrites, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SolveRecords, ::testing::ValuesIn(kSolveCases),
+                         [](const ::testing::TestParamInfo<SolveCase>& info) {
+                             std::string name;
+                             bool capital = true;
+                             for (const char* c = info.param.what; *c != 0; ++c) {
+                                 if (*c == ' ') {
+                                     capital = true;
+                                 } else {
+                                     name += capital ? static_cast<char>(std::toupper(*c)) : *c;
+                                     capital = false;
+                                 }
+                             }
+                             return name;
+                         });
+
+TEST_F(PlayTest, TheRecordsShowFirstWhoeverPlaysOrElseWhoeverSolvedABoardLast) {
+    EXPECT_EQ(controller.recordsOwnerInPlay(), RecordsOwner{});
+    const QDateTime noon(QDate(2024, 5, 6), QTime(12, 0));
+    state.history = {{u"Ola"_qs, u"Z"_qs, 0, u"B"_qs, 5, noon.addSecs(60), false},
+                     {u"Ewa"_qs, u"Z"_qs, 0, u"B"_qs, 5, noon, false}};
+    EXPECT_EQ(controller.recordsOwnerInPlay(), (RecordsOwner{u"Ola"_qs, false}));
+    startPlayerGame(2, 0, 0);
+    EXPECT_EQ(controller.recordsOwnerInPlay(), (RecordsOwner{u"Ala"_qs, false}));
+    controller.randomBoard();
+    EXPECT_EQ(controller.recordsOwnerInPlay(), (RecordsOwner{QString(), true}));
+}
+
+TEST_F(PlayTest, TheBoardNamesOfAPackageComeFromPlayOrFromItsFile) {
+    Package other;
+    other.name = QStringLiteral("Inny");
+    other.boards = {twoPieceBoard(u"X"_qs), twoPieceBoard(u"Y"_qs)};
+    storage.packages[u"pkg/inny.dat"_qs] = other;
+    state.packages.push_back({u"pkg/inny.dat"_qs, other.name, {}, 2});
+    startPlayerGame(2, 0, 0);
+    EXPECT_EQ(controller.boardNamesOf(u"Zestaw próbny"_qs),
+              (QStringList{u"Plansza 1"_qs, u"Plansza 2"_qs}));
+    EXPECT_EQ(controller.boardNamesOf(u"Inny"_qs), (QStringList{u"X"_qs, u"Y"_qs}));
+    EXPECT_TRUE(controller.boardNamesOf(u"Nie ma"_qs).isEmpty());
+}
+
+TEST_F(PlayTest, AHistoryThatCannotBeWrittenIsKeptForTheNextSolveWithoutAWord) {
+    startPlayerGame(3, 0, 0);
+    storage.failWrites = true;
+    solveBoard();
+    EXPECT_EQ(storage.historyWrites, 1);
+    EXPECT_TRUE(messages.empty());
+    storage.failWrites = false;
+    view.runPending();
+    solveBoard();
+    EXPECT_EQ(storage.historyWrites, 2);
+    EXPECT_EQ(state.history.size(), 2u);
+    controller.closeGame();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(storage.historyWrites, 2);  // nothing left to write
 }
 
 using PlayDeathTest = PlayTest;

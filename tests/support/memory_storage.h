@@ -33,6 +33,10 @@ public:
         ++statisticsWrites;
         return outcome();
     }
+    WriteOutcome writeHistory() override {
+        ++historyWrites;
+        return outcome();
+    }
     WriteOutcome refreshProgress() override {
         ++refreshes;
         if (onRefresh) {
@@ -44,6 +48,7 @@ public:
     std::map<QString, Package> packages;
     int playersWrites = 0;
     int statisticsWrites = 0;
+    int historyWrites = 0;
     int refreshes = 0;
     bool failWrites = false;
     // As if another copy of the game kept the data folder locked.

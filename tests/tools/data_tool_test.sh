@@ -143,7 +143,7 @@ if [ -e "$work/x.dat" ]; then
     failures=$((failures + 1))
 fi
 
-for command in "" digest encipher decipher dump build pack-package validate config pak; do
+for command in "" digest encipher decipher dump build history pack-package validate config pak; do
     # shellcheck disable=SC2086
     if ! "$tool" $command --help | grep -q "Usage: tavora-data"; then
         echo "FAIL help of '${command:-the tool}'"

@@ -114,10 +114,11 @@ TEST_F(DialogKeysTest, ContinueTabGoesFromThePlayersToCancelAndOk) {
     EXPECT_EQ(state.game.currentPlayerIndex, 1);
 }
 
-TEST_F(DialogKeysTest, StatisticsTabGoesFromTheBoxToItsArrowAndClose) {
+TEST_F(DialogKeysTest, StatisticsTabGoesFromTheBoxToItsArrowRecordsAndClose) {
     open<StatisticsWindow>(MenuEntry::Statistics, [](StatisticsWindow& window) {
         ASSERT_EQ(focused(), window.packageBox());
         EXPECT_EQ(tab(), window.dropDownArea());
+        EXPECT_EQ(tab(), window.recordsArea());
         EXPECT_EQ(tab(), window.closeArea());
         EXPECT_EQ(tab(), window.packageBox());
         // The box's own arrows change the package shown.

@@ -42,6 +42,23 @@ QFont bodyFont() {
     return artFont(11);
 }
 
+// A drop-down box's arrow under its transparent label.
+void paintDropDownArrow(QPainter& painter, const QRect& label, const Palette& palette) {
+    const QRectF arrow = QRectF(label).adjusted(-1, -1, 1, 1);
+    painter.fillPath(roundedRect(arrow, 3),
+                     palette.dark ? palette.buttonEdge : palette.primaryEdge);
+    fillVertical(painter, roundedRect(arrow.adjusted(1, 1, -1, -1), 2.5),
+                 palette.dark ? palette.buttonTop : palette.primaryTop,
+                 palette.dark ? palette.buttonBottom : palette.primaryBottom);
+    QPainterPath chevron;
+    const QPointF c = arrow.center() + QPointF(0, 1);
+    chevron.moveTo(c + QPointF(-4, -2));
+    chevron.lineTo(c + QPointF(4, -2));
+    chevron.lineTo(c + QPointF(0, 2.5));
+    chevron.closeSubpath();
+    painter.fillPath(chevron, palette.dark ? palette.buttonText : palette.primaryText);
+}
+
 }  // namespace
 
 QImage continueWindow(const Palette& palette, Language language, int scale) {
@@ -120,20 +137,7 @@ QImage statisticsWindow(const Palette& palette, Language language, int scale) {
     paintHeading(painter, layout::kStatisticsBox.left(), 53, word(language, "Zestaw", "Package"),
                  palette.heading);
     paintPaperBox(painter, layout::kStatisticsBox.united(layout::kStatisticsArrow), palette);
-    // The drop-down arrow under its transparent label.
-    const QRectF arrow = QRectF(layout::kStatisticsArrow).adjusted(-1, -1, 1, 1);
-    painter.fillPath(roundedRect(arrow, 3),
-                     palette.dark ? palette.buttonEdge : palette.primaryEdge);
-    fillVertical(painter, roundedRect(arrow.adjusted(1, 1, -1, -1), 2.5),
-                 palette.dark ? palette.buttonTop : palette.primaryTop,
-                 palette.dark ? palette.buttonBottom : palette.primaryBottom);
-    QPainterPath chevron;
-    const QPointF c = arrow.center() + QPointF(0, 1);
-    chevron.moveTo(c + QPointF(-4, -2));
-    chevron.lineTo(c + QPointF(4, -2));
-    chevron.lineTo(c + QPointF(0, 2.5));
-    chevron.closeSubpath();
-    painter.fillPath(chevron, palette.dark ? palette.buttonText : palette.primaryText);
+    paintDropDownArrow(painter, layout::kStatisticsArrow, palette);
 
     const QRect results = layout::kStatisticsResults;
     paintHeading(painter, results.left() + 8, 96, word(language, "Gracz", "Player"),
@@ -142,8 +146,49 @@ QImage statisticsWindow(const Palette& palette, Language language, int scale) {
                  word(language, "Czas", "Time"), palette.heading, Qt::AlignRight);
     paintPaperBox(painter, results, palette);
     paintFooterRule(painter, layout::kStatistics.width(), 360, palette);
+    paintButton(painter, layout::kStatisticsRecords, word(language, "Rekordy", "Records"), palette,
+                false);
     paintButton(painter, layout::kStatisticsClose, word(language, "Zamknij", "Close"), palette,
                 true);
+    painter.end();
+    finish(image, palette);
+    return image;
+}
+
+QImage recordsWindow(const Palette& palette, Language language, int scale) {
+    QImage image = dialogCanvas(layout::kRecords, palette, word(language, "Rekordy", "Records"),
+                                0x4ec0, scale);
+    QPainter painter(&image);
+    prepare(painter);
+    paintHeading(painter, layout::kRecordsOwnerBox.left(), 55, word(language, "Gracz", "Player"),
+                 palette.heading);
+    paintPaperBox(painter, layout::kRecordsOwnerBox.united(layout::kRecordsOwnerArrow), palette);
+    paintDropDownArrow(painter, layout::kRecordsOwnerArrow, palette);
+    paintHeading(painter, layout::kRecordsPackageBox.left(), 55,
+                 word(language, "Zestaw", "Package"), palette.heading);
+    paintPaperBox(painter, layout::kRecordsPackageBox.united(layout::kRecordsPackageArrow),
+                  palette);
+    paintDropDownArrow(painter, layout::kRecordsPackageArrow, palette);
+
+    const QRect table = layout::kRecordsTable;
+    constexpr int kColumnsBaseline = 102;
+    paintHeading(painter, table.left() + 8, kColumnsBaseline, word(language, "Plansza", "Board"),
+                 palette.heading);
+    const std::pair<int, QString> columns[] = {
+        {layout::kRecordsBestRight, word(language, "Rekord", "Best")},
+        {layout::kRecordsLastRight, word(language, "Ostatni", "Last")},
+        {layout::kRecordsSolvesRight, word(language, "Razy", "Solves")},
+    };
+    for (const auto& [right, heading] : columns) {
+        paintHeading(painter, table.left() + right, kColumnsBaseline, heading, palette.heading,
+                     Qt::AlignRight);
+    }
+    paintPaperBox(painter, table, palette);
+    paintHeading(painter, layout::kRecordsChart.left(), layout::kRecordsChart.top() - 8,
+                 word(language, "Czasy na planszach", "Times by board"), palette.heading);
+    paintPaperBox(painter, layout::kRecordsChart, palette);
+    paintFooterRule(painter, layout::kRecords.width(), 464, palette);
+    paintButton(painter, layout::kRecordsClose, word(language, "Zamknij", "Close"), palette, true);
     painter.end();
     finish(image, palette);
     return image;

@@ -72,6 +72,21 @@ inline constexpr QRect kStatisticsResults = tavora::kStatisticsResults;
 inline constexpr int kStatisticsTimeRight = tavora::kStatisticsTimeRight;
 inline constexpr QRect kStatisticsClose = tavora::kStatisticsClose;
 
+inline constexpr QRect kStatisticsRecords = tavora::kStatisticsRecords;
+
+// Records window.
+inline constexpr QSize kRecords = kRecordsSize;
+inline constexpr QRect kRecordsOwnerBox = kRecordsOwnerPanel;
+inline constexpr QRect kRecordsOwnerArrow = tavora::kRecordsOwnerArrow;
+inline constexpr QRect kRecordsPackageBox = kRecordsPackagePanel;
+inline constexpr QRect kRecordsPackageArrow = tavora::kRecordsPackageArrow;
+inline constexpr QRect kRecordsTable = tavora::kRecordsTable;
+inline constexpr int kRecordsBestRight = tavora::kRecordsBestRight;
+inline constexpr int kRecordsLastRight = tavora::kRecordsLastRight;
+inline constexpr int kRecordsSolvesRight = tavora::kRecordsSolvesRight;
+inline constexpr QRect kRecordsChart = tavora::kRecordsChart;
+inline constexpr QRect kRecordsClose = tavora::kRecordsClose;
+
 // Settings window.
 inline constexpr QSize kSettings = kSettingsSize;
 inline constexpr QRect kSkinStrip = kSkinStripViewport;

@@ -52,6 +52,8 @@ std::vector<std::pair<QString, QImage>> skinPictures(const Palette& palette, int
         {QStringLiteral("butleft"), arrowButton(palette, false, scale)},
         {QStringLiteral("butright"), arrowButton(palette, true, scale)},
         {QStringLiteral("mini"), skinPreview(palette, scale)},
+        {QStringLiteral("oknorekordypl"), recordsWindow(palette, pl, scale)},
+        {QStringLiteral("oknorekordyang"), recordsWindow(palette, en, scale)},
     };
 }
 

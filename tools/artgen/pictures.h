@@ -25,6 +25,7 @@ QImage helpMenuPage(const Palette& palette, int scale);  // "menupomoc", 160 x 1
 QImage continueWindow(const Palette& palette, Language language, int scale);         // 290 x 430
 QImage newPlayerWindow(const Palette& palette, Language language, int scale);        // 633 x 430
 QImage statisticsWindow(const Palette& palette, Language language, int scale);       // 288 x 429
+QImage recordsWindow(const Palette& palette, Language language, int scale);          // 620 x 510
 QImage settingsWindow(const Palette& palette, Language language, int scale);         // 614 x 506
 QImage aboutWindow(const Palette& palette, Language language, int scale);            // 304 x 266
 QImage congratulationsWindow(const Palette& palette, Language language, int scale);  // 263 x 297

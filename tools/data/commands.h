@@ -27,6 +27,9 @@ int runDecipher(const QStringList& args, QTextStream& out, QTextStream& err);
 // dump_command.cpp
 int runDump(const QStringList& args, QTextStream& out, QTextStream& err);
 
+// history_command.cpp
+int runHistory(const QStringList& args, QTextStream& out, QTextStream& err);
+
 // build_command.cpp
 int runBuild(const QStringList& args, QTextStream& out, QTextStream& err);
 // Whether the game can read a file of these bytes: it refuses one larger

@@ -20,6 +20,7 @@ const Command kCommands[] = {
     {"decipher", "print the plain value of a stored one", runDecipher},
     {"dump", "print a data file as JSON, values deciphered", runDump},
     {"build", "write a data file from its JSON description", runBuild},
+    {"history", "print the solved boards' history as JSON or CSV", runHistory},
     {"pack-package", "pack boards written as text into a package file", runPackPackage},
     {"validate", "check package files and every board in them", runValidate},
     {nullptr, nullptr, nullptr},
@@ -27,7 +28,8 @@ const Command kCommands[] = {
 
 void printUsage(QTextStream& out) {
     out << "Usage: tavora-data COMMAND [ARGS...]\n"
-           "Tools for Tavora's package, players, statistics, configuration and archive files.\n\n"
+           "Tools for Tavora's package, players, statistics, history, configuration and archive\n"
+           "files.\n\n"
            "Commands:\n";
     for (const Command& command : kCommands) {
         if (command.name != nullptr) {

@@ -7,12 +7,16 @@
 // Writes main-window.png (a board in play, a few pieces on the grid),
 // new-player.png and settings.png (each over the main window), keyboard.png
 // (a piece picked from the keyboard, outlined, stepped towards its place)
-// and wzory.png (the board in the "Kontrast" skin with the "Wzory" pieces).
+// and wzory.png (the board in the "Kontrast" skin with the "Wzory" pieces),
+// and in the built-in skin and in "Ivory" the line of a solved board
+// (solved-black.png, solved-ivory.png: the top of the main window) and the
+// records window (records-black.png, records-ivory.png).
 // The settings shot keeps to the built-in and the first shipped skin and
 // piece set, so that it stays as it is when more are shipped. The user's own
 // settings are neither read nor touched.
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,9 +32,11 @@
 #include "model/piece_rules.h"
 #include "model/sound.h"
 #include "model/storage.h"
+#include "model/texts.h"
 #include "tools/gallery/window_shot.h"
 #include "ui/menu_window.h"
 #include "ui/new_player_window.h"
+#include "ui/records_window.h"
 #include "ui/settings_window.h"
 #include "widgets/list_panel.h"
 #include "widgets/skin_strip.h"
@@ -65,6 +71,8 @@ constexpr auto kShownPackage = "Mistrzowskie";
 constexpr int kShownBoard = 4;
 // Pieces laid on their places on the grid; the others wait beside it.
 constexpr int kPlacedPieces[] = {1, 3, 4, 7};
+// The top of the main window: the board caption and the line beside it.
+constexpr QRect kSolvedShot(0, 0, 900, 250);
 
 class Screenshots {
 public:
@@ -132,6 +140,47 @@ public:
         m_program.board().clockTick();
         QCoreApplication::processEvents();
         return true;
+    }
+
+    // Ann's solves of the boards before the one in play: a few of each,
+    // some faster, some slower.
+    void fillHistory() {
+        ProgramState& state = m_program.state();
+        const Package& package = state.game.packageInPlay;
+        const int seconds[][3] = {{95, 71, 64}, {140, 152, 0}, {88, 0, 0}, {210, 163, 171}};
+        QDateTime when(QDate(2026, 12, 1), QTime(18, 0));
+        for (int board = 0; board < 4 && board < static_cast<int>(package.boards.size()); ++board) {
+            for (const int time : seconds[board]) {
+                if (time > 0) {
+                    when = when.addSecs(600);
+                    state.history.push_back({QStringLiteral("Ann"), package.name, board,
+                                             package.boards[static_cast<size_t>(board)].name, time,
+                                             when, false});
+                }
+            }
+        }
+    }
+
+    // The records window opened with F3, over the main window, and the line
+    // a solved board shows, in the skin in use.
+    void recordsAndSolveNote(const char* skin) {
+        RecordsWindow& records = m_program.recordsWindow();
+        whileOpen(
+            records,
+            [this] {
+                QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+                QApplication::sendEvent(&m_program.mainWindow(), &f3);
+            },
+            [&] {
+                save(shots::mainWithWindow(m_program, records),
+                     qPrintable(QStringLiteral("records-%1.png").arg(QLatin1String(skin))));
+            });
+        QCoreApplication::processEvents();
+        m_program.mainWindow().showSolveNote(
+            solveNoteText({SolveVerdict::NewBest, 42, 64}, QStringLiteral("ang")));
+        QCoreApplication::processEvents();
+        save(shots::mainWithPieces(m_program).copy(kSolvedShot),
+             qPrintable(QStringLiteral("solved-%1.png").arg(QLatin1String(skin))));
     }
 
     // Picks the first piece still off the grid with its number key and steps
@@ -254,6 +303,22 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     shots.save(shots::mainWithPieces(program), "main-window.png");
+
+    shots.fillHistory();
+    shots.recordsAndSolveNote("black");
+    const int builtinSkin = state.appearance.skinIndex;
+    const int pieceSet = state.appearance.pieceSetIndex;
+    for (size_t row = 0; row < state.appearance.skinList.size(); ++row) {
+        if (state.appearance.skinList[row].name == QLatin1String("Ivory")) {
+            program.appearanceLoader().applyChoice(static_cast<int>(row), pieceSet);
+            QCoreApplication::processEvents();
+            shots.recordsAndSolveNote("ivory");
+        }
+    }
+    program.appearanceLoader().applyChoice(builtinSkin, pieceSet);
+    program.mainWindow().solveNoteLine()->hide();
+    QCoreApplication::processEvents();
+
     shots.pickWithKeys();
     shots.save(shots::mainWithPieces(program), "keyboard.png");
     if (!shots.useAppearance(QStringLiteral("Kontrast"), QStringLiteral("Wzory"))) {

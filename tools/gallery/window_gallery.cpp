@@ -25,6 +25,7 @@
 #include "ui/continue_window.h"
 #include "ui/menu_window.h"
 #include "ui/new_player_window.h"
+#include "ui/records_window.h"
 #include "ui/settings_window.h"
 #include "ui/statistics_window.h"
 #include "widgets/list_panel.h"
@@ -77,6 +78,19 @@ void fillSamples(ProgramState& state) {
              {}});
     }
     state.statistics.push_back({QStringLiteral("Inny"), QStringLiteral("Ewa"), 50, {}});
+    // Solves of twelve boards, the first player's: some twice, a long name,
+    // a time past an hour.
+    const QDateTime noon(QDate(2026, 12, 1), QTime(12, 0));
+    for (int board = 0; board < 12; ++board) {
+        for (int again = 0; again < 1 + board % 2; ++again) {
+            state.history.push_back(
+                {state.players[0].name, QStringLiteral("Zestaw pierwszy"), board,
+                 board == 3 ? QStringLiteral("Plansza o nazwie, która nie mieści się w tabeli")
+                            : QStringLiteral("Plansza %1").arg(board + 1),
+                 board == 7 ? 3725 : 40 + board * 23 - again * 11,
+                 noon.addSecs(600 * (2 * board + again)), false});
+        }
+    }
 }
 
 class Gallery {
@@ -195,6 +209,14 @@ int main(int argc, char* argv[]) {
         gallery.whileOpen(
             statistics, [&] { statistics.run(state.statistics); },
             [&] { gallery.save(statistics, QStringLiteral("statistics") + suffix); });
+        RecordsWindow& records = program.recordsWindow();
+        gallery.whileOpen(
+            records,
+            [&] {
+                records.run(state.history, {state.players[0].name, false},
+                            QStringLiteral("Zestaw pierwszy"), {}, state.settings.languageCode);
+            },
+            [&] { gallery.save(records, QStringLiteral("records") + suffix); });
         AboutWindow& about = program.aboutWindow();
         gallery.whileOpen(
             about, [&] { about.run(); },
