@@ -15,9 +15,9 @@ make_game_folder() {
     "$tool" pack-package "$folder/Zestawy/proba.dat" --name "$name" --author "Test" "$source"
 }
 
-# one_board_package NAME: a game folder holding a package of one board of
-# three pieces named NAME; sets $folder and $boards.
-one_board_package() {
+# one_board_text: a new file holding the board text of a package of one
+# board of three pieces; sets $boards.
+one_board_text() {
     boards=$(mktemp)
     cat >"$boards" <<'BOARDS'
 = Jedyna
@@ -32,6 +32,12 @@ one_board_package() {
 ..........
 ..........
 BOARDS
+}
+
+# one_board_package NAME: a game folder holding a package of one board of
+# three pieces named NAME; sets $folder and $boards.
+one_board_package() {
+    one_board_text
     make_game_folder "$game" "$tool" "$boards" "$1"
 }
 
