@@ -50,22 +50,22 @@ public:
         if (m_stream != nullptr || !m_api.load()) {
             return false;
         }
-        pa_sample_spec spec{};
-        spec.format = format.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-        spec.rate = static_cast<uint32_t>(format.sampleRate);
-        spec.channels = static_cast<uint8_t>(format.channels);
+        pa_sample_spec sampleFormat{};
+        sampleFormat.format = format.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+        sampleFormat.rate = static_cast<uint32_t>(format.sampleRate);
+        sampleFormat.channels = static_cast<uint8_t>(format.channels);
         const auto frameBytes = static_cast<uint32_t>(format.bytesPerFrame());
         pa_buffer_attr buffer{};
         buffer.maxlength = UINT32_MAX;
-        buffer.tlength = spec.rate * kQueuedMilliseconds / 1000 * frameBytes;
+        buffer.tlength = sampleFormat.rate * kQueuedMilliseconds / 1000 * frameBytes;
         // Playing starts with the first frame: a short sound is not held
         // back waiting for more.
         buffer.prebuf = frameBytes;
         buffer.minreq = UINT32_MAX;
         buffer.fragsize = UINT32_MAX;
         int error = 0;
-        m_stream = m_api.open(nullptr, m_name.c_str(), PA_STREAM_PLAYBACK, nullptr, "Sounds", &spec,
-                              nullptr, &buffer, &error);
+        m_stream = m_api.open(nullptr, m_name.c_str(), PA_STREAM_PLAYBACK, nullptr, "Sounds",
+                              &sampleFormat, nullptr, &buffer, &error);
         return m_stream != nullptr;
     }
 
