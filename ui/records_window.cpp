@@ -85,23 +85,12 @@ RecordsWindow::RecordsWindow(DialogContext& context, QWidget* parent)
 }
 
 DropDownBox* RecordsWindow::makeBox(QRect panelPlace, QRect arrow) {
-    // As in the statistics window: the box sits in a white panel smaller
-    // than itself, which cuts off its frame and its own arrow.
-    auto* panel = new QWidget(this);
-    panel->setGeometry(panelPlace);
-    panel->setAutoFillBackground(true);
-    QPalette white = panel->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::Base, Qt::white);
-    white.setColor(QPalette::Button, Qt::white);
-    white.setColor(QPalette::Text, Qt::black);
-    white.setColor(QPalette::ButtonText, Qt::black);
-    panel->setPalette(white);
+    QWidget* panel = makeBoxPanel(this, panelPlace);
 
     auto* box = new DropDownBox(panel);
     box->setGeometry(kRecordsBoxInPanel);
     box->setFont(captionFont());
-    box->setPalette(white);
+    box->setPalette(panel->palette());
     box->setMaxVisibleItems(kRecordsBoxVisibleItems);
     box->setRowHeight(kStatisticsBoxItemHeight);
     const QRect shown(

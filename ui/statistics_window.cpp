@@ -23,23 +23,12 @@ constexpr int kResultLeft = 8;
 StatisticsWindow::StatisticsWindow(DialogContext& context, QWidget* parent)
     : SkinDialog(context, QStringLiteral("Tavora statistics"), kStatisticsSize,
                  SkinSlot::Statistics, parent) {
-    // The box sits in a white panel smaller than itself, which cuts off its
-    // frame and its own arrow: the picture's arrow stands in for it.
-    m_boxPanel = new QWidget(this);
-    m_boxPanel->setGeometry(kStatisticsBoxPanel);
-    m_boxPanel->setAutoFillBackground(true);
-    QPalette white = m_boxPanel->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::Base, Qt::white);
-    white.setColor(QPalette::Button, Qt::white);
-    white.setColor(QPalette::Text, Qt::black);
-    white.setColor(QPalette::ButtonText, Qt::black);
-    m_boxPanel->setPalette(white);
+    m_boxPanel = makeBoxPanel(this, kStatisticsBoxPanel);
 
     m_box = new DropDownBox(m_boxPanel);
     m_box->setGeometry(kStatisticsBox);
     m_box->setFont(captionFont());
-    m_box->setPalette(white);
+    m_box->setPalette(m_boxPanel->palette());
     m_box->setMaxVisibleItems(kStatisticsBoxVisibleItems);
     m_box->setRowHeight(kStatisticsBoxItemHeight);
     // The list drops below the box as the picture shows it, placed from

@@ -1,5 +1,7 @@
 #include "widgets/drop_down_box.h"
 
+#include <QPalette>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -266,6 +268,20 @@ void DropDownBox::choose(int row) {
     setCurrentIndex(row);
     emit activated(row);
     emit textActivated(itemText(row));
+}
+
+QWidget* makeBoxPanel(QWidget* parent, QRect place) {
+    auto* panel = new QWidget(parent);
+    panel->setGeometry(place);
+    panel->setAutoFillBackground(true);
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Button, Qt::white);
+    white.setColor(QPalette::Text, Qt::black);
+    white.setColor(QPalette::ButtonText, Qt::black);
+    panel->setPalette(white);
+    return panel;
 }
 
 }  // namespace tavora

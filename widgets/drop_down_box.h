@@ -67,4 +67,9 @@ private:
     QColor m_markColour = Qt::black;
 };
 
+// The white panel a box sits in on a skinned window, smaller than the box so
+// that it cuts off the box's frame and its own arrow (the window's picture
+// draws the arrow). Its palette, white with black text, suits the box too.
+QWidget* makeBoxPanel(QWidget* parent, QRect place);
+
 }  // namespace tavora
