@@ -5,6 +5,7 @@
 #include "data/board.h"
 #include "data/field_cipher.h"
 #include "data/folder_listing.h"
+#include "data/text_codec.h"
 #include "data/xml_document.h"
 
 namespace tavora {
@@ -36,6 +37,27 @@ QString valueOf(const XmlNode* parent, const QString& name) {
 
 const XmlNode* packageRoot(const XmlDocument& document) {
     return document.root().childByName(kRoot);
+}
+
+// Whether the package's head has been read: its name, author and number of
+// boards, the first of each in the first package element. Nothing read
+// after them could change what the list takes of the file, so the reading
+// of a long package may end there.
+bool headRead(const XmlNode& added) {
+    const XmlNode* package = added.parent();
+    if (package == nullptr || package->parent() == nullptr ||
+        package->parent()->parent() != nullptr) {
+        return false;  // not a child of a top-level element
+    }
+    const auto isHeadName = [](QStringView name) {
+        return equalsNoCase(name, kName) || equalsNoCase(name, kAuthor) ||
+               equalsNoCase(name, kCount);
+    };
+    if (!isHeadName(added.name()) || package->parent()->childByName(kRoot) != package) {
+        return false;
+    }
+    return package->childByName(kName) != nullptr && package->childByName(kAuthor) != nullptr &&
+           package->childByName(kCount) != nullptr;
 }
 
 }  // namespace
@@ -74,7 +96,8 @@ std::optional<int32_t> parseStoredInteger(const QString& text) {
 
 std::optional<PackageInfo> checkPackageFile(const QString& path) {
     XmlDocument document;
-    document.loadFromFile(path);  // a file that does not parse meets missing elements below
+    // A file that does not parse meets missing elements below.
+    document.loadFromFile(path, kMaxXmlFileSize, headRead);
     if (document.loadStatus() == XmlLoadStatus::FileMissing ||
         document.loadStatus() == XmlLoadStatus::CannotRead) {
         return std::nullopt;

@@ -244,7 +244,8 @@ bool XmlDocument::fail(XmlLoadStatus status, QString error) {
     return false;
 }
 
-bool XmlDocument::loadFromFile(const QString& path, qsizetype maxSize) {
+bool XmlDocument::loadFromFile(const QString& path, qsizetype maxSize,
+                               const XmlEnough& enough) {
     maxSize = std::clamp<qsizetype>(maxSize, 0, kMaxXmlFileSize);
     const QFileInfo info(path);
     if (!info.exists()) {
@@ -281,7 +282,7 @@ bool XmlDocument::loadFromFile(const QString& path, qsizetype maxSize) {
     if (buffer.isEmpty()) {
         return fail(XmlLoadStatus::Empty, QStringLiteral("the file is empty"));
     }
-    return loadFromBuffer(buffer, maxSize);
+    return loadFromBuffer(buffer, maxSize, enough);
 }
 
 bool XmlDocument::failTooLarge(qsizetype maxSize) {
@@ -291,7 +292,8 @@ bool XmlDocument::failTooLarge(qsizetype maxSize) {
                     : QStringLiteral("the file is larger than %1 bytes").arg(maxSize));
 }
 
-bool XmlDocument::loadFromBuffer(QByteArrayView buffer, qsizetype maxSize) {
+bool XmlDocument::loadFromBuffer(QByteArrayView buffer, qsizetype maxSize,
+                                 const XmlEnough& enough) {
     if (buffer.size() > std::min(maxSize, kMaxXmlFileSize)) {
         return failTooLarge(std::min(maxSize, kMaxXmlFileSize));
     }
@@ -310,7 +312,7 @@ bool XmlDocument::loadFromBuffer(QByteArrayView buffer, qsizetype maxSize) {
         m_unicode = false;
         text = fromWindows1250(buffer);
     }
-    const XmlParseResult result = parseXmlContent(text, *m_root);
+    const XmlParseResult result = parseXmlContent(text, *m_root, {}, enough);
     switch (result.status) {
         case XmlLoadStatus::Ok:
             m_loadStatus = XmlLoadStatus::Ok;

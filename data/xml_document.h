@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -116,6 +117,11 @@ enum class XmlLoadStatus {
     TooManyNodes,  // above kMaxXmlNodes nodes and attributes; as a syntax fault
 };
 
+// Asked with each node as soon as it is read, with its attributes and the
+// text that follows its start tag: once it answers true the reading ends
+// there, as at the end of the text, for a reader that has all it needs.
+using XmlEnough = std::function<bool(const XmlNode& added)>;
+
 class XmlDocument {
 public:
     XmlDocument();
@@ -140,8 +146,11 @@ public:
     // holds the nodes read up to it; see XmlLoadStatus for what else is kept.
     // Only a regular file is opened: opening a pipe would wait for a writer.
     // One larger than maxSize is refused (unread when its size shows it).
-    bool loadFromFile(const QString& path, qsizetype maxSize = kMaxXmlFileSize);
-    bool loadFromBuffer(QByteArrayView buffer, qsizetype maxSize = kMaxXmlFileSize);
+    // With `enough`, the reading may end early, with success (see XmlEnough).
+    bool loadFromFile(const QString& path, qsizetype maxSize = kMaxXmlFileSize,
+                      const XmlEnough& enough = {});
+    bool loadFromBuffer(QByteArrayView buffer, qsizetype maxSize = kMaxXmlFileSize,
+                        const XmlEnough& enough = {});
     XmlLoadStatus loadStatus() const { return m_loadStatus; }
     // A one-line reason for the last failed load; empty after a success.
     const QString& loadError() const { return m_loadError; }

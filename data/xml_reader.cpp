@@ -48,7 +48,8 @@ enum class TagResult { Fault, TooManyItems, CData, Node };
 
 class Parser {
 public:
-    Parser(QStringView text, const XmlLimits& limits) : m_text(text), m_limits(limits) {}
+    Parser(QStringView text, const XmlLimits& limits, const XmlEnough& enough)
+        : m_text(text), m_limits(limits), m_enough(enough) {}
 
     XmlParseResult parse(XmlNode& root);
 
@@ -112,6 +113,7 @@ private:
 
     QStringView m_text;
     XmlLimits m_limits;
+    const XmlEnough& m_enough;
     qsizetype m_pos = 0;
     bool m_end = false;
     qsizetype m_items = 0;  // nodes and attributes, against the node limit
@@ -248,6 +250,9 @@ XmlParseResult Parser::parse(XmlNode& root) {
         }
         if (result == TagResult::Node) {
             XmlNode* added = current.addChild(std::move(node));
+            if (m_enough && m_enough(*added)) {
+                return {};
+            }
             if (!noContent) {
                 if (static_cast<int>(open.size()) > m_limits.maxDepth) {
                     return fault(XmlLoadStatus::TooDeep);
@@ -263,8 +268,9 @@ XmlParseResult Parser::parse(XmlNode& root) {
 
 }  // namespace
 
-XmlParseResult parseXmlContent(QStringView text, XmlNode& root, const XmlLimits& limits) {
-    return Parser(text, limits).parse(root);
+XmlParseResult parseXmlContent(QStringView text, XmlNode& root, const XmlLimits& limits,
+                               const XmlEnough& enough) {
+    return Parser(text, limits, enough).parse(root);
 }
 
 }  // namespace tavora

@@ -18,7 +18,8 @@ struct XmlLimits {
 
 // Parses the content of `root` from the text and appends the top-level nodes
 // to it. On a fault the nodes read so far stay. Iterative: nesting costs no
-// stack.
-XmlParseResult parseXmlContent(QStringView text, XmlNode& root, const XmlLimits& limits = {});
+// stack. With `enough`, parsing may end early, with success (see XmlEnough).
+XmlParseResult parseXmlContent(QStringView text, XmlNode& root, const XmlLimits& limits = {},
+                               const XmlEnough& enough = {});
 
 }  // namespace tavora

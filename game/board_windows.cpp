@@ -44,8 +44,7 @@ BoardWindows::BoardWindows(ProgramState& state, MainWindow& main, const Appearan
       m_main(main),
       m_appearance(appearance),
       m_sound(sound),
-      m_gridTiles(builtinJpeg(QStringLiteral("siatka"), appearance.scale())),
-      m_gridCanvas(kGridImageSize * appearance.scale(), kGridImageSize * appearance.scale()) {
+      m_gridTiles(builtinJpeg(QStringLiteral("siatka"), appearance.scale())) {
     for (int n = 1; n <= kPieceCount; ++n) {
         m_pieces[static_cast<size_t>(n - 1)] = new PieceWindow(n, &m_main);
     }
@@ -166,6 +165,10 @@ void BoardWindows::playSound(SoundId sound) {
 
 void BoardWindows::showBoardOutline(const CellGrid& board) {
     const int scale = m_appearance.scale();
+    // Made with the first board: the empty grid of the first screen needs none.
+    if (m_gridCanvas.isNull()) {
+        m_gridCanvas = RgbImage(kGridImageSize * scale, kGridImageSize * scale);
+    }
     drawBoardOutline(board, m_gridTiles, m_gridCanvas, scale);
     QImage grid = toQImage(m_gridCanvas);
     grid.setDevicePixelRatio(scale);

@@ -66,7 +66,7 @@ private:
     std::array<bool, kPieceCount> m_outlined{};
     std::array<Rgb, kPieceCount> m_outlineColours{};
     RgbImage m_gridTiles;
-    RgbImage m_gridCanvas;
+    RgbImage m_gridCanvas;  // null until the first board is drawn
     QTimer m_clock;
 };
 

@@ -29,13 +29,13 @@ bool AppearanceLoader::listAppearance() {
     const QString& programFolder = m_state.folders.programFolder;
     AppearanceState& look = m_state.appearance;
     // The built-in rows' previews at the screen's scale; an archive's come as
-    // they are stored.
+    // they are stored. Either is decoded when the settings window draws it.
     const int scale = m_appearance.scale();
     ArchiveListing<SkinInfo> skins = listSkins(programFolder + QLatin1String(kSkinsFolder),
-                                               builtinJpeg(kBuiltinSkinPreview, scale), scale);
+                                               builtinJpegData(kBuiltinSkinPreview, scale), scale);
     ArchiveListing<PieceSetInfo> sets =
         listPieceSets(programFolder + QLatin1String(kPieceSetsFolder),
-                      builtinJpeg(kBuiltinPieceSetPreview, scale), scale);
+                      builtinJpegData(kBuiltinPieceSetPreview, scale), scale);
     look.skinList = std::move(skins.rows);
     look.pieceSetList = std::move(sets.rows);
 

@@ -1,8 +1,10 @@
 #include "look/archive_info.h"
 
 #include <algorithm>
+#include <span>
 
 #include "data/about_text.h"
+#include "pictures/jpeg_decoder.h"
 #include "pictures/pak_loading.h"
 
 namespace tavora {
@@ -28,16 +30,25 @@ std::optional<QStringList> readAboutLines(PakArchive& archive, QString& error) {
     return lines;
 }
 
-std::optional<RgbImage> readPreview(PakArchive& archive, QStringView entry, QString& error) {
-    std::optional<JpegResult> preview = readPakJpeg(archive, entry);
+std::optional<QByteArray> readPreview(PakArchive& archive, QStringView entry, QString& error) {
+    std::optional<CheckedJpeg> preview = readCheckedPakJpeg(archive, entry);
     if (!preview) {
-        return RgbImage();
+        return QByteArray();
     }
     if (!preview->ok()) {
         error = preview->error;
         return std::nullopt;
     }
-    return topLeftPart(std::move(preview->image), kMaxPreviewWidth, kMaxPreviewHeight);
+    return std::move(preview->data);
+}
+
+RgbImage decodePreview(const QByteArray& jpeg) {
+    if (jpeg.isEmpty()) {
+        return {};
+    }
+    JpegResult preview = decodeJpeg(std::span(reinterpret_cast<const uint8_t*>(jpeg.constData()),
+                                              static_cast<size_t>(jpeg.size())));
+    return topLeftPart(std::move(preview.image), kMaxPreviewWidth, kMaxPreviewHeight);
 }
 
 RgbImage topLeftPart(RgbImage picture, int maxWidth, int maxHeight) {

@@ -23,7 +23,7 @@ inline constexpr int64_t kMaxAboutSize = 1024 * 1024;
 
 // Nothing of a preview beyond this is ever seen: the settings window draws
 // the skins on a strip 1200 pixels wide and the piece sets on a list 400
-// pixels high. Previews are kept for the whole run, so they are cut to it.
+// pixels high. Previews are drawn for the whole run, so they are cut to it.
 inline constexpr int kMaxPreviewWidth = 1200;
 inline constexpr int kMaxPreviewHeight = 400;
 
@@ -32,11 +32,16 @@ inline constexpr int kMaxPreviewHeight = 400;
 // than kMaxAboutSize or holds no line at all.
 std::optional<QStringList> readAboutLines(PakArchive& archive, QString& error);
 
-// The preview picture under `entry`: a null picture when the archive has no
-// such entry, no value (with the reason in `error`) when the entry is there
-// but is no sound JPEG. A larger picture is cut to kMaxPreviewWidth x
-// kMaxPreviewHeight from its top-left corner.
-std::optional<RgbImage> readPreview(PakArchive& archive, QStringView entry, QString& error);
+// The preview picture under `entry`, as stored: empty data when the archive
+// has no such entry, no value (with the reason in `error`) when the entry is
+// there but is no sound JPEG. It is checked to decode, not decoded: that
+// waits until it is drawn (decodePreview).
+std::optional<QByteArray> readPreview(PakArchive& archive, QStringView entry, QString& error);
+
+// The preview as drawn: a larger picture is cut to kMaxPreviewWidth x
+// kMaxPreviewHeight from its top-left corner. A null picture for empty data,
+// or for data that does not decode.
+RgbImage decodePreview(const QByteArray& jpeg);
 
 // The top-left part of a picture, at most maxWidth x maxHeight: what is
 // drawn unscaled into a smaller place, without the rest.

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <span>
+#include <vector>
 
 #include "look/predecoded_pictures.h"
 #include "pictures/jpeg_decoder.h"
@@ -14,6 +15,20 @@ namespace {
 QString resourceName(const QString& name, int scale) {
     const QString lower = name.toLower();
     return scale == 1 ? lower : lower + QStringLiteral("@%1x").arg(scale);
+}
+
+// The picture as decoded at build time, when it is one of those (only 1x
+// pictures are); otherwise null.
+const PredecodedPicture* predecodedPicture(const QString& name, int scale) {
+    if (scale != 1) {
+        return nullptr;
+    }
+    for (const PredecodedPicture& picture : std::span(kPredecodedPictures, kPredecodedPictureCount)) {
+        if (name.compare(QLatin1String(picture.name), Qt::CaseInsensitive) == 0) {
+            return &picture;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -39,6 +54,13 @@ int pictureScaleFor(qreal devicePixelRatio) {
 }
 
 RgbImage builtinJpeg(const QString& name, int scale) {
+    if (const PredecodedPicture* picture = predecodedPicture(name, scale)) {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(picture->pixels);
+        return RgbImage::fromPixels(
+            picture->width, picture->height,
+            std::vector<uint8_t>(bytes, bytes + static_cast<size_t>(picture->width) *
+                                                    static_cast<size_t>(picture->height) * 3));
+    }
     const QByteArray data = builtinJpegData(name, scale);
     const auto* bytes = reinterpret_cast<const uint8_t*>(data.constData());
     return decodeJpeg(std::span(bytes, static_cast<size_t>(data.size()))).image;
@@ -51,15 +73,10 @@ QImage builtinBitmap(const QString& name, int scale) {
 }
 
 QImage builtinPicture(const QString& name, int scale) {
-    if (scale == 1) {
-        const std::span predecoded(kPredecodedPictures, kPredecodedPictureCount);
-        for (const PredecodedPicture& picture : predecoded) {
-            if (name.compare(QLatin1String(picture.name), Qt::CaseInsensitive) == 0) {
-                // Read-only: a QImage that is written to copies the pixels first.
-                return QImage(reinterpret_cast<const uchar*>(picture.pixels), picture.width,
-                              picture.height, picture.width * 3, QImage::Format_RGB888);
-            }
-        }
+    if (const PredecodedPicture* picture = predecodedPicture(name, scale)) {
+        // Read-only: a QImage that is written to copies the pixels first.
+        return QImage(reinterpret_cast<const uchar*>(picture->pixels), picture->width,
+                      picture->height, picture->width * 3, QImage::Format_RGB888);
     }
     QImage picture = toQImage(builtinJpeg(name, scale));
     picture.setDevicePixelRatio(scale);

@@ -14,7 +14,7 @@ QString pieceSetPreviewEntry(const QString& file) {
     return (dot < 0 ? file : file.left(dot)) + QStringLiteral("m.jpg");
 }
 
-PieceSetInfo builtinPieceSetInfo(RgbImage preview, int previewScale) {
+PieceSetInfo builtinPieceSetInfo(QByteArray preview, int previewScale) {
     PieceSetInfo info;
     info.name = QString::fromLatin1(kDefaultPieceSet);
     info.author = QStringLiteral("A. Norbel");
@@ -38,7 +38,7 @@ std::optional<PieceSetInfo> readPieceSetInfo(const QString& path, QString& error
     info.fileName = QFileInfo(path).fileName();
     info.author = aboutValue(*lines, u"Autor");
     info.date = aboutValue(*lines, u"Data");
-    std::optional<RgbImage> preview = readPreview(archive, pieceSetPreviewEntry(info.file), error);
+    std::optional<QByteArray> preview = readPreview(archive, pieceSetPreviewEntry(info.file), error);
     if (!preview) {
         return std::nullopt;
     }
@@ -46,7 +46,7 @@ std::optional<PieceSetInfo> readPieceSetInfo(const QString& path, QString& error
     return info;
 }
 
-ArchiveListing<PieceSetInfo> listPieceSets(const QString& folder, RgbImage builtinPreview,
+ArchiveListing<PieceSetInfo> listPieceSets(const QString& folder, QByteArray builtinPreview,
                                            int builtinPreviewScale) {
     return listArchives(folder, QString::fromLatin1(kPieceSetFileMask),
                         builtinPieceSetInfo(std::move(builtinPreview), builtinPreviewScale),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -22,9 +23,9 @@ inline constexpr auto kPieceSetFileMask = "*.puz";
 // "tiles" gives "tilesm.jpg" and an empty "File" gives "m.jpg".
 QString pieceSetPreviewEntry(const QString& file);
 
-// The row of the built-in set "Klasyk", with its preview picture
+// The row of the built-in set "Klasyk", with its preview JPEG
 // (previewScale preview pixels a layout pixel).
-PieceSetInfo builtinPieceSetInfo(RgbImage preview, int previewScale = 1);
+PieceSetInfo builtinPieceSetInfo(QByteArray preview, int previewScale = 1);
 
 // Reads the row of the piece-set archive at `path`. No value, with the reason
 // in `error`, when the archive cannot be opened or is no archive, lacks
@@ -32,11 +33,11 @@ PieceSetInfo builtinPieceSetInfo(RgbImage preview, int previewScale = 1);
 // sound JPEG. No key is required, and the tile strip is not looked at here.
 std::optional<PieceSetInfo> readPieceSetInfo(const QString& path, QString& error);
 
-// Lists the piece sets: the built-in row first (builtinPreview, of
+// Lists the piece sets: the built-in row first (the JPEG builtinPreview, of
 // builtinPreviewScale pixels a layout pixel), then every *.puz of `folder`
 // (with a trailing '/') in listing order. Damaged archives are left out and
 // named in damagedFiles.
-ArchiveListing<PieceSetInfo> listPieceSets(const QString& folder, RgbImage builtinPreview,
+ArchiveListing<PieceSetInfo> listPieceSets(const QString& folder, QByteArray builtinPreview,
                                            int builtinPreviewScale = 1);
 
 // The first row whose name equals `name` exactly (letter case matters), or -1.

@@ -7,7 +7,7 @@
 
 namespace tavora {
 
-SkinInfo builtinSkinInfo(RgbImage preview, int previewScale) {
+SkinInfo builtinSkinInfo(QByteArray preview, int previewScale) {
     SkinInfo info;
     info.name = QString::fromLatin1(kDefaultSkin);
     info.author = QStringLiteral("A. Norbel");
@@ -38,7 +38,7 @@ std::optional<SkinInfo> readSkinInfo(const QString& path, QString& error) {
         return std::nullopt;
     }
     info.colour = *parsed;
-    std::optional<RgbImage> preview =
+    std::optional<QByteArray> preview =
         readPreview(archive, QString::fromLatin1(kSkinPreviewEntry), error);
     if (!preview) {
         return std::nullopt;
@@ -47,7 +47,7 @@ std::optional<SkinInfo> readSkinInfo(const QString& path, QString& error) {
     return info;
 }
 
-ArchiveListing<SkinInfo> listSkins(const QString& folder, RgbImage builtinPreview,
+ArchiveListing<SkinInfo> listSkins(const QString& folder, QByteArray builtinPreview,
                                    int builtinPreviewScale) {
     return listArchives(folder, QString::fromLatin1(kSkinFileMask),
                         builtinSkinInfo(std::move(builtinPreview), builtinPreviewScale),

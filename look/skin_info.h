@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -17,9 +18,9 @@ inline constexpr auto kSkinsFolder = "Skins/";
 inline constexpr auto kSkinFileMask = "*.skn";
 inline constexpr auto kSkinPreviewEntry = "mini.jpg";
 
-// The row of the built-in skin "Black", with its preview picture
+// The row of the built-in skin "Black", with its preview JPEG
 // (previewScale preview pixels a layout pixel).
-SkinInfo builtinSkinInfo(RgbImage preview, int previewScale = 1);
+SkinInfo builtinSkinInfo(QByteArray preview, int previewScale = 1);
 
 // Reads the row of the skin archive at `path`. No value, with the reason in
 // `error`, when the archive is damaged: it cannot be opened or is no archive,
@@ -28,11 +29,11 @@ SkinInfo builtinSkinInfo(RgbImage preview, int previewScale = 1);
 // missing and then read as empty texts.
 std::optional<SkinInfo> readSkinInfo(const QString& path, QString& error);
 
-// Lists the skins: the built-in row first (builtinPreview, of
+// Lists the skins: the built-in row first (the JPEG builtinPreview, of
 // builtinPreviewScale pixels a layout pixel), then every *.skn of `folder`
 // (with a trailing '/') in listing order. Damaged archives are left out and
 // named in damagedFiles.
-ArchiveListing<SkinInfo> listSkins(const QString& folder, RgbImage builtinPreview,
+ArchiveListing<SkinInfo> listSkins(const QString& folder, QByteArray builtinPreview,
                                    int builtinPreviewScale = 1);
 
 // The first row whose name equals `name` exactly (letter case matters), or -1:

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <vector>
 
 #include "data/skin_colour.h"
-#include "pictures/rgb_image.h"
 
 // What the program keeps about skins and piece sets for the whole run. The
 // names of the skin and the set in use belong to the settings (they are
 // stored in the configuration file); everything else is here.
 namespace tavora {
+
+// The previews are kept as their JPEG data, checked to decode when the lists
+// are built and decoded only when the settings window first draws them.
 
 // One row of the skin list.
 struct SkinInfo {
@@ -18,7 +21,7 @@ struct SkinInfo {
     QString author;        // "Autor": shown in the settings window
     QString date;          // "Data": a date as the author wrote it; kept, never shown
     SkinColour colour;     // "Kolor": the colour of the settings window's selection frames
-    RgbImage preview;      // "mini.jpg" (120 x 100); null when the archive has none
+    QByteArray preview;    // "mini.jpg" (120 x 100) as stored, found sound; empty when none
     int previewScale = 1;  // preview pixels a layout pixel: 2 for a built-in one at 2x
 };
 
@@ -29,7 +32,7 @@ struct PieceSetInfo {
     QString fileName;      // the archive's file name without folder; empty for the built-in set
     QString author;        // "Autor": kept, never shown
     QString date;          // "Data": kept, never shown
-    RgbImage preview;      // drawn in the settings window; null when the archive has none
+    QByteArray preview;    // a JPEG drawn in the settings window, found sound; empty when none
     int previewScale = 1;  // preview pixels a layout pixel: 2 for a built-in one at 2x
 };
 

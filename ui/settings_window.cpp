@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "look/archive_info.h"
 #include "look/builtin_resources.h"
 #include "model/appearance_state.h"
 #include "ui/window_layout.h"
@@ -27,8 +28,8 @@ void paintWhite(QWidget* widget) {
 
 // A row's preview as the windows draw it: over the layout pixels its scale
 // gives it.
-QImage previewPicture(const RgbImage& preview, int scale) {
-    QImage picture = toQImage(preview);
+QImage previewPicture(const QByteArray& preview, int scale) {
+    QImage picture = toQImage(decodePreview(preview));
     picture.setDevicePixelRatio(scale);
     return picture;
 }

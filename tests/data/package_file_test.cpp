@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 
 #include "data/field_cipher.h"
 #include "data/package_file.h"
@@ -172,6 +173,67 @@ TEST_F(PackageFileTest, DamagedValuesAreHandledAsReadersExpect) {
     QString error;
     EXPECT_FALSE(readPackage(path(), package, &error));
     EXPECT_EQ(error, QStringLiteral("row 7 of board 0 is missing or damaged"));
+}
+
+// The list reads a package only as far as its head (name, author, number of
+// boards): what it takes of each file must be what a reading of the whole
+// file would give, wherever the head lies and whatever follows it.
+TEST_F(PackageFileTest, TheListTakesTheFirstHeadOfTheFirstPackageElementWhereverItLies) {
+    const QString name = encipherField(QStringLiteral("Ania"));
+    const QString other = encipherField(QStringLiteral("Ola"));
+    const QString author = encipherField(QStringLiteral("Zofia"));
+    const QString two = encipherField(QStringLiteral("2"));
+    const QString five = encipherField(QStringLiteral("5"));
+    struct Case {
+        const char* what;
+        QString xml;
+        std::optional<int> boards;  // no value: the check fails
+        QString name;
+        QString author = QStringLiteral("Zofia");
+    };
+    const QString head = "<NameZ>" + name + "</NameZ><Autor>" + author + "</Autor><Il>" + two +
+                         "</Il>";
+    const Case cases[] = {
+        {"head first, a fault after it", "<Zestaw>" + head + "<Plan0><<<", 2, "Ania"},
+        {"count after the boards", "<Zestaw><NameZ>" + name + "</NameZ><Autor>" + author +
+                                       "</Autor><Plan0><Nm>x</Nm></Plan0><Il>" + two +
+                                       "</Il></Zestaw>",
+         2, "Ania"},
+        {"a second head later is not read", "<Zestaw>" + head + "<NameZ>" + other +
+                                                "</NameZ><Il>" + five + "</Il></Zestaw>",
+         2, "Ania"},
+        {"a head inside a board is not the package's",
+         "<Zestaw><Plan0><NameZ>" + other + "</NameZ><Autor>" + author + "</Autor><Il>" +
+             five + "</Il></Plan0><NameZ>" + name + "</NameZ><Autor>" + author +
+             "</Autor><Il>" + two + "</Il></Zestaw>",
+         2, "Ania"},
+        {"a second package element is not read", "<Zestaw><NameZ>" + name +
+                                                     "</NameZ></Zestaw><Zestaw>" + head +
+                                                     "</Zestaw>",
+         std::nullopt, ""},
+        {"another top-level element first", "<Inny>" + head + "</Inny><Zestaw>" + head +
+                                                 "</Zestaw>",
+         2, "Ania"},
+        {"no author: read to the end", "<Zestaw><NameZ>" + name + "</NameZ><Il>" + two +
+                                           "</Il><Plan0/></Zestaw>",
+         2, "Ania", ""},
+        {"a fault before the count", "<Zestaw><NameZ>" + name + "</NameZ><Autor>" + author +
+                                         "</Autor><<<Il>" + two + "</Il></Zestaw>",
+         std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.xml.toLatin1());
+        file.close();
+        const std::optional<PackageInfo> info = checkPackageFile(path());
+        ASSERT_EQ(info.has_value(), c.boards.has_value()) << c.what;
+        if (info) {
+            EXPECT_EQ(info->boardCount, *c.boards) << c.what;
+            EXPECT_EQ(info->name, c.name) << c.what;
+            EXPECT_EQ(info->author, c.author) << c.what;
+        }
+    }
 }
 
 TEST_F(PackageFileTest, FilesThatAreNoXmlAtAllAreDamaged) {

@@ -86,6 +86,13 @@ void readFile(const QString& path, qsizetype size) {
     QString error;
     const bool read = readPackage(path, package, &error);
     FUZZ_CHECK(read || !error.isEmpty());
+    // The list reads only the head of a package; what it takes agrees with
+    // the whole file's reading.
+    if (read) {
+        FUZZ_CHECK(info.has_value() == !package.boards.empty());
+        FUZZ_CHECK(!info || (info->name == package.name && info->author == package.author &&
+                             info->boardCount == static_cast<int32_t>(package.boards.size())));
+    }
     // Every board read stands for an element of its own in the file.
     FUZZ_CHECK(static_cast<qsizetype>(package.boards.size()) <= size / 8);
 

@@ -48,8 +48,8 @@ TEST_F(SkinInfoTest, ReadsTheRowFromAboutTextAndThePreview) {
     EXPECT_EQ(info->author, "Tarnel");
     EXPECT_EQ(info->date, "12.12.2026 r.");
     EXPECT_EQ(info->colour.code, 0x2B5A8A);
-    EXPECT_EQ(info->preview.width(), 120);
-    EXPECT_EQ(info->preview.height(), 100);
+    EXPECT_EQ(decodePreview(info->preview).width(), 120);
+    EXPECT_EQ(decodePreview(info->preview).height(), 100);
 }
 
 TEST_F(SkinInfoTest, NeedsOnlyAColourAndLeavesOtherKeysAndThePreviewEmpty) {
@@ -60,7 +60,7 @@ TEST_F(SkinInfoTest, NeedsOnlyAColourAndLeavesOtherKeysAndThePreviewEmpty) {
     EXPECT_TRUE(info->name.isEmpty());
     EXPECT_TRUE(info->author.isEmpty());
     EXPECT_EQ(info->colour.code, 0x0000FF);
-    EXPECT_TRUE(info->preview.isNull());
+    EXPECT_TRUE(info->preview.isEmpty());
 }
 
 TEST_F(SkinInfoTest, RefusesEveryKindOfDamagedArchive) {
@@ -86,13 +86,13 @@ TEST_F(SkinInfoTest, RefusesEveryKindOfDamagedArchive) {
     }
 }
 
-TEST_F(SkinInfoTest, KeepsOnlyThePartOfAPreviewTheSettingsWindowCanShow) {
+TEST_F(SkinInfoTest, DecodesOnlyThePartOfAPreviewTheSettingsWindowCanShow) {
     addArchive("wide.skn", {{"about.txt", kAbout}, {"mini.jpg", test::plainJpeg(1300, 450, {})}});
     QString error;
     const std::optional<SkinInfo> info = readSkinInfo(path("wide.skn"), error);
     ASSERT_TRUE(info) << error.toStdString();
-    EXPECT_EQ(info->preview.width(), 1200);
-    EXPECT_EQ(info->preview.height(), 400);
+    EXPECT_EQ(decodePreview(info->preview).width(), 1200);
+    EXPECT_EQ(decodePreview(info->preview).height(), 400);
 }
 
 TEST_F(SkinInfoTest, RefusesAnAboutTextWhoseDataLiePastTheEnd) {
@@ -110,7 +110,7 @@ TEST_F(SkinInfoTest, ListsTheBuiltInSkinFirstThenTheArchivesAndNamesTheDamagedOn
     addFile("d.SKN", QByteArray());
     addArchive("notes.txt", {{"about.txt", "Name=Ignored\r\nKolor=0"}});
 
-    const ArchiveListing<SkinInfo> listing = listSkins(folder(), RgbImage(120, 100));
+    const ArchiveListing<SkinInfo> listing = listSkins(folder(), test::plainJpeg(120, 100, {}));
     ASSERT_EQ(listing.rows.size(), 3u);
     const SkinInfo& builtin = listing.rows[0];
     EXPECT_EQ(builtin.name, "Black");
@@ -118,7 +118,7 @@ TEST_F(SkinInfoTest, ListsTheBuiltInSkinFirstThenTheArchivesAndNamesTheDamagedOn
     EXPECT_EQ(builtin.author, "A. Norbel");
     EXPECT_EQ(builtin.date, "20.07.2010 r.");
     EXPECT_EQ(builtin.colour.code, 0);
-    EXPECT_EQ(builtin.preview.width(), 120);
+    EXPECT_EQ(decodePreview(builtin.preview).width(), 120);
     EXPECT_EQ(listing.rows[1].fileName, "a.skn");
     EXPECT_EQ(listing.rows[2].fileName, "b.skn");
     EXPECT_EQ(listing.damagedFiles, QStringList({"c.skn", "d.SKN"}));
@@ -132,7 +132,7 @@ TEST_F(SkinInfoTest, ListsTheBuiltInSkinFirstThenTheArchivesAndNamesTheDamagedOn
 }
 
 TEST_F(SkinInfoTest, AMissingSkinsFolderListsTheBuiltInSkinOnly) {
-    const ArchiveListing<SkinInfo> listing = listSkins(folder() + "Skins/", RgbImage());
+    const ArchiveListing<SkinInfo> listing = listSkins(folder() + "Skins/", QByteArray());
     ASSERT_EQ(listing.rows.size(), 1u);
     EXPECT_TRUE(listing.damagedFiles.isEmpty());
 }
@@ -165,7 +165,7 @@ TEST_F(PieceSetInfoTest, ReadsTheRowAndThePreviewNamedAfterTheTileEntry) {
     EXPECT_EQ(info->fileName, "stones.puz");
     EXPECT_EQ(info->author, "T");
     EXPECT_EQ(info->date, "D");
-    EXPECT_EQ(info->preview.width(), 160);
+    EXPECT_EQ(decodePreview(info->preview).width(), 160);
 }
 
 TEST_F(PieceSetInfoTest, NeedsNoKeyAndDoesNotLookForTheTiles) {
@@ -175,7 +175,7 @@ TEST_F(PieceSetInfoTest, NeedsNoKeyAndDoesNotLookForTheTiles) {
     ASSERT_TRUE(info) << error.toStdString();
     EXPECT_TRUE(info->name.isEmpty());
     EXPECT_TRUE(info->file.isEmpty());
-    EXPECT_TRUE(info->preview.isNull());
+    EXPECT_TRUE(info->preview.isEmpty());
 }
 
 TEST_F(PieceSetInfoTest, RefusesEveryKindOfDamagedArchive) {
@@ -200,14 +200,14 @@ TEST_F(PieceSetInfoTest, ListsTheBuiltInSetFirstThenTheArchives) {
     addArchive("b.puz", {{"about.txt", "Name=Same\r\nFile=b.jpg"}});
     addArchive("a.puz", {{"about.txt", "Name=Same\r\nFile=a.jpg"}});
     addFile("c.puz", "junk");
-    const ArchiveListing<PieceSetInfo> listing = listPieceSets(folder(), RgbImage(160, 16));
+    const ArchiveListing<PieceSetInfo> listing = listPieceSets(folder(), test::plainJpeg(160, 16, {}));
     ASSERT_EQ(listing.rows.size(), 3u);
     EXPECT_EQ(listing.rows[0].name, "Klasyk");
     EXPECT_TRUE(listing.rows[0].file.isEmpty());
     EXPECT_TRUE(listing.rows[0].fileName.isEmpty());
     EXPECT_EQ(listing.rows[0].author, "A. Norbel");
     EXPECT_EQ(listing.rows[0].date, "20.07.2010 r.");
-    EXPECT_EQ(listing.rows[0].preview.width(), 160);
+    EXPECT_EQ(decodePreview(listing.rows[0].preview).width(), 160);
     EXPECT_EQ(listing.damagedFiles, QStringList({"c.puz"}));
     EXPECT_EQ(listing.rows[findPieceSet(listing.rows, "Same")].file, "a.jpg");
     EXPECT_EQ(findPieceSet(listing.rows, "klasyk"), -1);

@@ -347,12 +347,12 @@ TEST_F(AppearanceLoaderTest, ListsBothWithTheBuiltInRowsAndTheirPreviews) {
     ASSERT_TRUE(loader.listAppearance());
     const AppearanceState& look = state.appearance;
     ASSERT_EQ(look.skinList.size(), 2u);
-    EXPECT_EQ(look.skinList[0].preview.width(), 120);
-    EXPECT_EQ(look.skinList[0].preview.height(), 100);
-    EXPECT_TRUE(test::nearColour(look.skinList[1].preview.pixel(60, 50), kRed));
+    EXPECT_EQ(decodePreview(look.skinList[0].preview).width(), 120);
+    EXPECT_EQ(decodePreview(look.skinList[0].preview).height(), 100);
+    EXPECT_TRUE(test::nearColour(decodePreview(look.skinList[1].preview).pixel(60, 50), kRed));
     ASSERT_EQ(look.pieceSetList.size(), 2u);
-    EXPECT_EQ(look.pieceSetList[0].preview.width(), 160);
-    EXPECT_EQ(look.pieceSetList[0].preview.height(), 16);
+    EXPECT_EQ(decodePreview(look.pieceSetList[0].preview).width(), 160);
+    EXPECT_EQ(decodePreview(look.pieceSetList[0].preview).height(), 16);
     EXPECT_EQ(look.pieceSetList[1].name, "P");
 }
 
@@ -464,9 +464,9 @@ TEST_F(DenseScreenLoaderTest, TheBuiltInLookIsDrawnFromThe2xPictures) {
     EXPECT_EQ(appearance.pieceTiles(), builtinJpeg("but35", 2));
     const AppearanceState& look = state.appearance;
     EXPECT_EQ(look.skinList[0].previewScale, 2);
-    EXPECT_EQ(look.skinList[0].preview.width(), 240);
+    EXPECT_EQ(decodePreview(look.skinList[0].preview).width(), 240);
     EXPECT_EQ(look.pieceSetList[0].previewScale, 2);
-    EXPECT_EQ(look.pieceSetList[0].preview.width(), 320);
+    EXPECT_EQ(decodePreview(look.pieceSetList[0].preview).width(), 320);
 }
 
 TEST_F(DenseScreenLoaderTest, AnArchivesPicturesKeepTheirDensityAndItsTilesAreDoubled) {
@@ -555,7 +555,7 @@ TEST(ShippedAppearance, EverySkinAndPieceSetOfTheBuildLoadsWhole) {
         const std::optional<SkinInfo> info = readSkinInfo(skins + file, error);
         ASSERT_TRUE(info) << error.toStdString();
         EXPECT_FALSE(info->name.isEmpty()) << file.toStdString();
-        EXPECT_FALSE(info->preview.isNull()) << file.toStdString();
+        EXPECT_FALSE(info->preview.isEmpty()) << file.toStdString();
         for (const char* language : {"pl", "ang"}) {
             PakArchive archive;
             ASSERT_TRUE(archive.open(skins + file));

@@ -8,6 +8,7 @@
 
 #include "look/builtin_resources.h"
 #include "look/predecoded_pictures.h"
+#include "pictures/jpeg_decoder.h"
 
 namespace tavora {
 namespace {
@@ -124,11 +125,15 @@ TEST(BuiltinResources, PicturesAreThePixelsOurDecoderMakesOfTheirJpegs) {
     names.push_back(QStringLiteral("menugame"));
     names.push_back(QStringLiteral("oknoUstawieniapl"));
     for (const QString& name : names) {
-        const QImage picture = builtinPicture(name);
-        const QImage decoded = toQImage(builtinJpeg(name));
-        ASSERT_FALSE(decoded.isNull()) << name.toStdString();
-        EXPECT_EQ(picture.format(), decoded.format()) << name.toStdString();
-        EXPECT_TRUE(picture == decoded) << name.toStdString();
+        const QByteArray data = builtinJpegData(name);
+        const JpegResult jpeg = decodeJpeg(std::span(
+            reinterpret_cast<const uint8_t*>(data.constData()), static_cast<size_t>(data.size())));
+        ASSERT_TRUE(jpeg.ok()) << name.toStdString();
+        const QImage decoded = toQImage(jpeg.image);
+        for (const QImage& picture : {builtinPicture(name), toQImage(builtinJpeg(name))}) {
+            EXPECT_EQ(picture.format(), decoded.format()) << name.toStdString();
+            EXPECT_TRUE(picture == decoded) << name.toStdString();
+        }
     }
 }
 
