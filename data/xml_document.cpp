@@ -244,8 +244,7 @@ bool XmlDocument::fail(XmlLoadStatus status, QString error) {
     return false;
 }
 
-bool XmlDocument::loadFromFile(const QString& path, qsizetype maxSize,
-                               const XmlEnough& enough) {
+bool XmlDocument::loadFromFile(const QString& path, qsizetype maxSize, const XmlEnough& enough) {
     maxSize = std::clamp<qsizetype>(maxSize, 0, kMaxXmlFileSize);
     const QFileInfo info(path);
     if (!info.exists()) {

@@ -23,7 +23,8 @@ const PredecodedPicture* predecodedPicture(const QString& name, int scale) {
     if (scale != 1) {
         return nullptr;
     }
-    for (const PredecodedPicture& picture : std::span(kPredecodedPictures, kPredecodedPictureCount)) {
+    for (const PredecodedPicture& picture :
+         std::span(kPredecodedPictures, kPredecodedPictureCount)) {
         if (name.compare(QLatin1String(picture.name), Qt::CaseInsensitive) == 0) {
             return &picture;
         }

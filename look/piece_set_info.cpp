@@ -38,7 +38,8 @@ std::optional<PieceSetInfo> readPieceSetInfo(const QString& path, QString& error
     info.fileName = QFileInfo(path).fileName();
     info.author = aboutValue(*lines, u"Autor");
     info.date = aboutValue(*lines, u"Data");
-    std::optional<QByteArray> preview = readPreview(archive, pieceSetPreviewEntry(info.file), error);
+    std::optional<QByteArray> preview =
+        readPreview(archive, pieceSetPreviewEntry(info.file), error);
     if (!preview) {
         return std::nullopt;
     }

@@ -191,34 +191,32 @@ TEST_F(PackageFileTest, TheListTakesTheFirstHeadOfTheFirstPackageElementWherever
         QString name;
         QString author = QStringLiteral("Zofia");
     };
-    const QString head = "<NameZ>" + name + "</NameZ><Autor>" + author + "</Autor><Il>" + two +
-                         "</Il>";
+    const QString head =
+        "<NameZ>" + name + "</NameZ><Autor>" + author + "</Autor><Il>" + two + "</Il>";
     const Case cases[] = {
         {"head first, a fault after it", "<Zestaw>" + head + "<Plan0><<<", 2, "Ania"},
-        {"count after the boards", "<Zestaw><NameZ>" + name + "</NameZ><Autor>" + author +
-                                       "</Autor><Plan0><Nm>x</Nm></Plan0><Il>" + two +
-                                       "</Il></Zestaw>",
+        {"count after the boards",
+         "<Zestaw><NameZ>" + name + "</NameZ><Autor>" + author +
+             "</Autor><Plan0><Nm>x</Nm></Plan0><Il>" + two + "</Il></Zestaw>",
          2, "Ania"},
-        {"a second head later is not read", "<Zestaw>" + head + "<NameZ>" + other +
-                                                "</NameZ><Il>" + five + "</Il></Zestaw>",
-         2, "Ania"},
+        {"a second head later is not read",
+         "<Zestaw>" + head + "<NameZ>" + other + "</NameZ><Il>" + five + "</Il></Zestaw>", 2,
+         "Ania"},
         {"a head inside a board is not the package's",
-         "<Zestaw><Plan0><NameZ>" + other + "</NameZ><Autor>" + author + "</Autor><Il>" +
-             five + "</Il></Plan0><NameZ>" + name + "</NameZ><Autor>" + author +
-             "</Autor><Il>" + two + "</Il></Zestaw>",
+         "<Zestaw><Plan0><NameZ>" + other + "</NameZ><Autor>" + author + "</Autor><Il>" + five +
+             "</Il></Plan0><NameZ>" + name + "</NameZ><Autor>" + author + "</Autor><Il>" + two +
+             "</Il></Zestaw>",
          2, "Ania"},
-        {"a second package element is not read", "<Zestaw><NameZ>" + name +
-                                                     "</NameZ></Zestaw><Zestaw>" + head +
-                                                     "</Zestaw>",
-         std::nullopt, ""},
-        {"another top-level element first", "<Inny>" + head + "</Inny><Zestaw>" + head +
-                                                 "</Zestaw>",
-         2, "Ania"},
-        {"no author: read to the end", "<Zestaw><NameZ>" + name + "</NameZ><Il>" + two +
-                                           "</Il><Plan0/></Zestaw>",
-         2, "Ania", ""},
-        {"a fault before the count", "<Zestaw><NameZ>" + name + "</NameZ><Autor>" + author +
-                                         "</Autor><<<Il>" + two + "</Il></Zestaw>",
+        {"a second package element is not read",
+         "<Zestaw><NameZ>" + name + "</NameZ></Zestaw><Zestaw>" + head + "</Zestaw>", std::nullopt,
+         ""},
+        {"another top-level element first",
+         "<Inny>" + head + "</Inny><Zestaw>" + head + "</Zestaw>", 2, "Ania"},
+        {"no author: read to the end",
+         "<Zestaw><NameZ>" + name + "</NameZ><Il>" + two + "</Il><Plan0/></Zestaw>", 2, "Ania", ""},
+        {"a fault before the count",
+         "<Zestaw><NameZ>" + name + "</NameZ><Autor>" + author + "</Autor><<<Il>" + two +
+             "</Il></Zestaw>",
          std::nullopt, ""},
     };
     for (const Case& c : cases) {

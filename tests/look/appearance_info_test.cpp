@@ -200,7 +200,8 @@ TEST_F(PieceSetInfoTest, ListsTheBuiltInSetFirstThenTheArchives) {
     addArchive("b.puz", {{"about.txt", "Name=Same\r\nFile=b.jpg"}});
     addArchive("a.puz", {{"about.txt", "Name=Same\r\nFile=a.jpg"}});
     addFile("c.puz", "junk");
-    const ArchiveListing<PieceSetInfo> listing = listPieceSets(folder(), test::plainJpeg(160, 16, {}));
+    const ArchiveListing<PieceSetInfo> listing =
+        listPieceSets(folder(), test::plainJpeg(160, 16, {}));
     ASSERT_EQ(listing.rows.size(), 3u);
     EXPECT_EQ(listing.rows[0].name, "Klasyk");
     EXPECT_TRUE(listing.rows[0].file.isEmpty());
