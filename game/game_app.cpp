@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "game/main_window.h"
+#include "platform/program_folder.h"
 
 namespace tavora {
 namespace {
@@ -35,11 +36,13 @@ private:
 }  // namespace
 
 GameApp::GameApp(const QString& executableFolder)
-    : m_warningDialog([this] { return m_state.settings.languageCode; }),
+    : m_contentAhead(findProgramFolder(executableFolder)),
+      m_warningDialog([this] { return m_state.settings.languageCode; }),
       m_messages(m_warningDialog),
       m_storage(m_state),
-      m_windows(m_state, m_messages, m_sound, m_storage, executableFolder,
-                [](int status) { QCoreApplication::exit(status); }) {}
+      m_windows(
+          m_state, m_messages, m_sound, m_storage, executableFolder,
+          [](int status) { QCoreApplication::exit(status); }, &m_contentAhead) {}
 
 int GameApp::run() {
     int status = 0;

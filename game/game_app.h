@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "game/program_windows.h"
+#include "look/content_listing.h"
 #include "model/file_storage.h"
 #include "model/program_state.h"
 #include "platform/builtin_sound.h"
@@ -27,6 +28,9 @@ public:
 
 private:
     ProgramState m_state;
+    // Started first: the program folder's lists are made on a thread of their
+    // own while the windows are built.
+    ContentListingAhead m_contentAhead;
     WarningDialog m_warningDialog;
     DialogMessages m_messages;
     BuiltinSound m_sound;

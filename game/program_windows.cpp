@@ -15,6 +15,7 @@
 #include "look/appearance.h"
 #include "look/appearance_loader.h"
 #include "look/builtin_resources.h"
+#include "look/content_listing.h"
 #include "model/board_play.h"
 #include "model/board_rules.h"
 #include "model/messages.h"
@@ -41,13 +42,14 @@ const QUrl kHomePage(QStringLiteral("https://tavora.example.org/"));
 
 ProgramWindows::ProgramWindows(ProgramState& state, Messages& messages, Sound& sound,
                                Storage& storage, QString executableFolder,
-                               std::function<void(int)> quit)
+                               std::function<void(int)> quit, ContentListingAhead* contentAhead)
     : m_state(state),
       m_messages(messages),
       m_sound(sound),
       m_storage(storage),
       m_executableFolder(std::move(executableFolder)),
-      m_quit(std::move(quit)) {
+      m_quit(std::move(quit)),
+      m_contentAhead(contentAhead) {
     // Dates in the players and statistics files follow the regional
     // settings, read once.
     m_state.shortDateFormat = QLocale::system().dateFormat(QLocale::ShortFormat);
@@ -222,7 +224,10 @@ bool ProgramWindows::start() {
     // Skins and piece sets, once the folders and the configuration are known
     // and before the captions. A damaged archive ends the program: nothing
     // more is set up and no further message is shown.
-    if (!loadAppearanceAtStart()) {
+    const QString& programFolder = m_state.folders.programFolder;
+    ContentListing content = m_contentAhead != nullptr ? m_contentAhead->take(programFolder)
+                                                       : listContent(programFolder);
+    if (!loadAppearanceAtStart(content)) {
         return false;
     }
     showSkin();
@@ -230,7 +235,7 @@ bool ProgramWindows::start() {
     resetPlayValues();
     // Without a package file the game cannot go on; the rest of the start
     // still runs, as the settings are saved at the end.
-    const bool packagesFound = m_controller->listPackages();
+    const bool packagesFound = m_controller->listPackages(std::move(content.packages));
     m_controller->readProgress();
     m_controller->seedRandom(static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch()));
     clearGrid(m_state.game.gridCells);
@@ -249,8 +254,9 @@ void ProgramWindows::placeMainWindow() {
     m_mainWindow->place().moveTo(QPoint(mainWindowLeft(screenWidth), kMainWindowTop));
 }
 
-bool ProgramWindows::loadAppearanceAtStart() {
-    if (!m_appearanceLoader->listAppearance()) {
+bool ProgramWindows::loadAppearanceAtStart(ContentListing& content) {
+    if (!m_appearanceLoader->listAppearance(std::move(content.skins),
+                                            std::move(content.pieceSets))) {
         return false;
     }
     // The settings window shows the lists as they were built.

@@ -18,6 +18,8 @@ class AppearanceLoader;
 class BoardPlay;
 class BoardWindows;
 class CongratulationsWindow;
+class ContentListingAhead;
+struct ContentListing;
 class ContinueWindow;
 class MainWindow;
 class MenuWindow;
@@ -41,9 +43,12 @@ class ProgramWindows : public QObject, private GameEvents {
     Q_OBJECT
 public:
     // executableFolder is where the running program lives; quit ends the
-    // message loop with a status.
+    // message loop with a status. With contentAhead, start-up takes the
+    // program folder's lists from it (made while the windows were built);
+    // without, it makes them when it comes to them.
     ProgramWindows(ProgramState& state, Messages& messages, Sound& sound, Storage& storage,
-                   QString executableFolder, std::function<void(int)> quit);
+                   QString executableFolder, std::function<void(int)> quit,
+                   ContentListingAhead* contentAhead = nullptr);
     ~ProgramWindows() override;
 
     // The start-up, in the game's order, and then the main window shown.
@@ -103,7 +108,7 @@ private:
     void createDialogs();
     void wireMainWindow();
     void placeMainWindow();
-    bool loadAppearanceAtStart();
+    bool loadAppearanceAtStart(ContentListing& content);
     void resetPlayValues();
     void showSkin();
 
@@ -135,6 +140,7 @@ private:
     QString m_executableFolder;
     std::function<void(int)> m_quit;
     std::unique_ptr<Appearance> m_appearance;
+    ContentListingAhead* m_contentAhead;
     std::unique_ptr<AppearanceLoader> m_appearanceLoader;
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<BoardWindows> m_boardWindows;

@@ -9,6 +9,7 @@
 #include "look/builtin_resources.h"
 #include "look/frame_colour.h"
 #include "look/skin_archive.h"
+#include "model/expects.h"
 #include "model/messages.h"
 #include "model/texts.h"
 
@@ -27,15 +28,20 @@ AppearanceLoader::AppearanceLoader(ProgramState& state, Appearance& appearance, 
 
 bool AppearanceLoader::listAppearance() {
     const QString& programFolder = m_state.folders.programFolder;
+    return listAppearance(
+        listSkins(programFolder + QLatin1String(kSkinsFolder), QByteArray()),
+        listPieceSets(programFolder + QLatin1String(kPieceSetsFolder), QByteArray()));
+}
+
+bool AppearanceLoader::listAppearance(ArchiveListing<SkinInfo> skins,
+                                      ArchiveListing<PieceSetInfo> sets) {
     AppearanceState& look = m_state.appearance;
     // The built-in rows' previews at the screen's scale; an archive's come as
     // they are stored. Either is decoded when the settings window draws it.
     const int scale = m_appearance.scale();
-    ArchiveListing<SkinInfo> skins = listSkins(programFolder + QLatin1String(kSkinsFolder),
-                                               builtinJpegData(kBuiltinSkinPreview, scale), scale);
-    ArchiveListing<PieceSetInfo> sets =
-        listPieceSets(programFolder + QLatin1String(kPieceSetsFolder),
-                      builtinJpegData(kBuiltinPieceSetPreview, scale), scale);
+    TAVORA_EXPECTS(!skins.rows.empty() && !sets.rows.empty());
+    skins.rows.front() = builtinSkinInfo(builtinJpegData(kBuiltinSkinPreview, scale), scale);
+    sets.rows.front() = builtinPieceSetInfo(builtinJpegData(kBuiltinPieceSetPreview, scale), scale);
     look.skinList = std::move(skins.rows);
     look.pieceSetList = std::move(sets.rows);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "look/archive_info.h"
 #include "model/program_state.h"
 
 namespace tavora {
@@ -21,6 +22,9 @@ public:
     // naming the first such file has been shown (only that one), and the
     // program has to end.
     bool listAppearance();
+    // The same with lists made already (see listContent), whose built-in rows
+    // get their previews here.
+    bool listAppearance(ArchiveListing<SkinInfo> skins, ArchiveListing<PieceSetInfo> sets);
 
     // Applies a skin. Start-up: the row named by the configured skin name
     // (message 15 and the built-in skin when there is none). Change: the row

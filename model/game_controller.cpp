@@ -50,8 +50,11 @@ void GameController::resolveFolders() {
 }
 
 bool GameController::listPackages() {
-    const PackageListing listing = tavora::listPackages(m_state.folders.programFolder);
-    m_state.packages = listing.packages;
+    return listPackages(tavora::listPackages(m_state.folders.programFolder));
+}
+
+bool GameController::listPackages(PackageListing listing) {
+    m_state.packages = std::move(listing.packages);
     if (!listing.folderHasFiles) {
         tell(messageText(MessageCode::NoPackageFiles, m_state.settings));
         return false;

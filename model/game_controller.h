@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "data/package_file.h"
 #include "model/board_play.h"
 #include "model/program_state.h"
 #include "model/records.h"
@@ -76,6 +77,8 @@ public:
     // when the folder holds no package file at all (told): the game cannot
     // go on.
     bool listPackages();
+    // The same with a listing made already (see listPackages of the data).
+    bool listPackages(PackageListing listing);
     // Reads the players and statistics files, where they exist.
     void readProgress();
     void seedRandom(uint32_t seed);
