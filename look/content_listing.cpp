@@ -20,8 +20,8 @@ ContentListing listContent(const QString& programFolder) {
 
 ContentListingAhead::ContentListingAhead(const QString& programFolder)
     : m_folder(programFolder),
-      m_listing(std::async(std::launch::async,
-                           [programFolder] { return listContent(programFolder); })) {}
+      m_listing(
+          std::async(std::launch::async, [programFolder] { return listContent(programFolder); })) {}
 
 ContentListingAhead::~ContentListingAhead() {
     if (m_listing.valid()) {

@@ -37,6 +37,16 @@ TEST_F(FolderListingTest, ListsRegularFilesWhoseExtensionMatchesInAnyCaseSorted)
               (QStringList{".ukryty.dat", "a.Dat", "B.DAT", "link.dat", "zima.dat"}));
 }
 
+// Masks with other wildcards than one leading "*" match as wildcards do.
+TEST_F(FolderListingTest, OtherWildcardsMatchAsWildcards) {
+    EXPECT_EQ(listFiles(m_dir.path(), "?.dat"), (QStringList{"a.Dat", "B.DAT"}));
+    EXPECT_EQ(listFiles(m_dir.path(), "[bz].dat"), (QStringList{"B.DAT"}));
+    EXPECT_EQ(listFiles(m_dir.path(), "*.dat*"),
+              (QStringList{".ukryty.dat", "a.Dat", "B.DAT", "link.dat", "stary.dat.bak", "x.data",
+                           "zima.dat"}));
+    EXPECT_EQ(listFiles(m_dir.path(), "notes.txt"), (QStringList{"notes.txt"}));
+}
+
 TEST_F(FolderListingTest, LeavesOutFoldersEvenWhenTheirNameMatches) {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("Black.skn"));
     EXPECT_EQ(listFiles(m_dir.path(), "*.skn"), QStringList());
