@@ -36,6 +36,7 @@
 #ifndef TAVORA_MINIMAL_PROBE
 #include "game/game_app.h"
 #include "game/main_window.h"
+#include "platform/desktop_identity.h"
 #include "platform/platform_setup.h"
 #endif
 
@@ -141,6 +142,7 @@ int main(int argc, char* argv[]) {
     tavora::choosePlatformBeforeApplication();
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tavora v"));
+    tavora::setUpDesktopIdentity();
     // Started from the build tree, where the game's content lies.
     tavora::GameApp game(QStringLiteral(TAVORA_BINARY_DIR));
     FirstPaint probe(settleAtNs == 0);
