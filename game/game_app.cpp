@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "game/main_window.h"
+#include "platform/desktop_identity.h"
 #include "platform/program_folder.h"
 
 namespace tavora {
@@ -48,7 +49,10 @@ int GameApp::run() {
     int status = 0;
     // Without what it needs to go on, the game ends once start-up is over.
     if (m_windows.start()) {
-        new AfterFirstPaint(m_windows.mainWindow(), [this] { m_sound.prepare(); });
+        new AfterFirstPaint(m_windows.mainWindow(), [this] {
+            giveWindowsTheProgramIcon();
+            m_sound.prepare();
+        });
         status = QApplication::exec();
     }
     m_windows.shutdown();

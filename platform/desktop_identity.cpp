@@ -22,6 +22,9 @@ QIcon programIcon() {
 
 void setUpDesktopIdentity() {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
+}
+
+void giveWindowsTheProgramIcon() {
     QGuiApplication::setWindowIcon(programIcon());
 }
 

@@ -14,8 +14,13 @@ inline constexpr auto kDesktopId = "org.tavora.Tavora";
 QIcon programIcon();
 
 // Tells the desktop which entry the game's windows belong to, so a taskbar
-// groups them under it, and gives every window the game's icon. Call once the
-// QApplication exists, before any window is shown.
+// groups them under it. Call once the QApplication exists, before any window
+// is shown.
 void setUpDesktopIdentity();
+
+// Gives every window, shown or not yet, the game's icon. Reading the icon's
+// pictures and handing them to the display costs some milliseconds, so the
+// game does it once its main window has been painted.
+void giveWindowsTheProgramIcon();
 
 }  // namespace tavora

@@ -11,6 +11,7 @@
 #include "data/settings.h"
 #include "look/builtin_resources.h"
 #include "model/texts.h"
+#include "platform/desktop_identity.h"
 #include "platform/window_place.h"
 #include "widgets/accessibility.h"
 #include "widgets/image_view.h"
@@ -191,6 +192,11 @@ QString WarningDialog::shownText() const {
 }
 
 void WarningDialog::prepare(WarningButtons buttons, WarningIcon icon, const QString& text) {
+    // The game gives its windows their icon once the main window has been
+    // painted; a message of start-up comes before that, and gives it itself.
+    if (QGuiApplication::windowIcon().isNull()) {
+        giveWindowsTheProgramIcon();
+    }
     const bool polish = isPolish(m_languageCode ? m_languageCode() : QString());
     const LanguagePictures& names = polish ? kPolishPictures : kEnglishPictures;
     auto load = [this](const char* name) { return m_pictures(QString::fromLatin1(name)); };

@@ -45,7 +45,12 @@ wait_geometry "$main" "$X" 1 || fail "the main window is not in place"
 # Desktops match the window to the entry's StartupWMClass, and show its icon.
 class=$(xprop -id "$main" WM_CLASS)
 [[ "$class" == *'"tavora"'* ]] || fail "the window's class is $class"
-icons=$(xprop -id "$main" _NET_WM_ICON)
+# The icon comes once the main window has been painted.
+for _ in $(seq 50); do
+    icons=$(xprop -id "$main" _NET_WM_ICON 2>/dev/null || true)
+    [[ "$icons" == *'Icon (16 x 16)'* && "$icons" == *'Icon (48 x 48)'* ]] && break
+    sleep 0.1
+done
 [[ "$icons" == *'Icon (16 x 16)'* && "$icons" == *'Icon (48 x 48)'* ]] ||
     fail "the main window has not the game's icon"
 xdotool mousemove $((X + 877)) $((Y + 11)) click 1

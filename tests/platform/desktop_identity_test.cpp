@@ -19,6 +19,7 @@ QByteArray sourceFile(const QString& relative) {
 TEST(DesktopIdentity, GroupsTheWindowsUnderTheDesktopEntryAndGivesThemTheIcon) {
     setUpDesktopIdentity();
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.tavora.Tavora"));
+    giveWindowsTheProgramIcon();
     const QIcon icon = QGuiApplication::windowIcon();
     ASSERT_FALSE(icon.isNull());
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {

@@ -84,13 +84,17 @@ void report(const char* moment, const char* extra) {
 
 // Waits for the window's first paint; the report follows once the painting
 // has been flushed to the screen, which happens in the same pass of the event
-// loop.
+// loop. It watches the whole application, whose filters see an event before
+// the window's own: so the report comes before anything else the program
+// leaves for after its first paint.
 class FirstPaint : public QObject {
 public:
-    explicit FirstPaint(bool endThere) : m_endThere(endThere) {}
+    FirstPaint(const QWidget& window, bool endThere) : m_window(&window), m_endThere(endThere) {
+        qApp->installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !m_seen) {
+        if (watched == m_window && event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
             QTimer::singleShot(0, qApp, [endThere = m_endThere] {
                 report("first-paint", "");
@@ -103,6 +107,7 @@ public:
     }
 
 private:
+    const QWidget* m_window;
     bool m_endThere;
     bool m_seen = false;
 };
@@ -133,8 +138,7 @@ int main(int argc, char* argv[]) {
     QWidget window;
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     window.setFixedSize(900, 746);
-    FirstPaint probe(settleAtNs == 0);
-    window.installEventFilter(&probe);
+    FirstPaint probe(window, settleAtNs == 0);
     window.show();
     settleAt(settleAtNs, [] { return "-"; });
     return QApplication::exec();
@@ -145,8 +149,7 @@ int main(int argc, char* argv[]) {
     tavora::setUpDesktopIdentity();
     // Started from the build tree, where the game's content lies.
     tavora::GameApp game(QStringLiteral(TAVORA_BINARY_DIR));
-    FirstPaint probe(settleAtNs == 0);
-    game.windows().mainWindow().installEventFilter(&probe);
+    FirstPaint probe(game.windows().mainWindow(), settleAtNs == 0);
     settleAt(settleAtNs, [&game] {
         switch (game.sound().state()) {
             case tavora::BuiltinSound::State::Ready:
