@@ -9,6 +9,11 @@
 //   tavora-startup-bench [--runs N] [--settle SECONDS] [--command TEXT]
 //                        GAME_PROBE MINIMAL_PROBE
 //
+// A second table shows where the time to the first paint goes, step by step,
+// from the probes' own marks: the dynamic loader up to main(), making the
+// QApplication, building the windows, start-up up to the event loop's first
+// turn, and from there to the first paint.
+//
 // The two programs alternate run by run, so a change of the machine's load
 // falls on both alike. One run of each before the measured ones warms the
 // file cache. It needs a display; tools/bench gives it one of its own.
@@ -40,6 +45,12 @@ long long monotonicNs() {
 
 // What one run of a probe reported.
 struct Run {
+    // The steps to the first paint, in milliseconds (see kSteps).
+    double toMainMs = 0;
+    double applicationMs = 0;
+    double windowsMs = 0;
+    double startUpMs = 0;
+    double toPaintMs = 0;
     double firstPaintMs = 0;
     double firstPaintRssMiB = 0;
     double settledRssMiB = 0;
@@ -51,11 +62,21 @@ std::optional<Run> parseReport(const std::string& text, long long startNs) {
     Run run;
     bool painted = false;
     bool settled = false;
+    std::map<std::string, long long> phases;
+    long long paintNs = 0;
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
         std::istringstream fields(line);
         std::string moment;
+        if (line.starts_with("phase ")) {
+            std::string name;
+            long long ns = 0;
+            if (fields >> moment >> name >> ns) {
+                phases[name] = ns;
+            }
+            continue;
+        }
         long long ns = 0;
         long rss = 0;
         long peak = 0;
@@ -63,6 +84,7 @@ std::optional<Run> parseReport(const std::string& text, long long startNs) {
             continue;
         }
         if (moment == "first-paint") {
+            paintNs = ns;
             run.firstPaintMs = static_cast<double>(ns - startNs) / 1e6;
             run.firstPaintRssMiB = static_cast<double>(rss) / 1024.0;
             painted = true;
@@ -76,6 +98,19 @@ std::optional<Run> parseReport(const std::string& text, long long startNs) {
     if (!painted || !settled) {
         return std::nullopt;
     }
+    for (const char* name : {"main", "application", "windows", "loop"}) {
+        if (!phases.contains(name)) {
+            return std::nullopt;
+        }
+    }
+    const auto ms = [](long long from, long long to) {
+        return static_cast<double>(to - from) / 1e6;
+    };
+    run.toMainMs = ms(startNs, phases["main"]);
+    run.applicationMs = ms(phases["main"], phases["application"]);
+    run.windowsMs = ms(phases["application"], phases["windows"]);
+    run.startUpMs = ms(phases["windows"], phases["loop"]);
+    run.toPaintMs = ms(phases["loop"], paintNs);
     return run;
 }
 
@@ -309,5 +344,24 @@ int main(int argc, char* argv[]) {
     }
     std::printf("\n\nthe game's sounds %g s after start: %s of %d runs\n", settleSeconds,
                 soundSummary(results[0]).c_str(), runs);
+
+    const Column steps[] = {{"to main()", &Run::toMainMs, "ms"},
+                            {"QApplication", &Run::applicationMs, "ms"},
+                            {"windows built", &Run::windowsMs, "ms"},
+                            {"start-up to loop", &Run::startUpMs, "ms"},
+                            {"loop to paint", &Run::toPaintMs, "ms"}};
+    std::printf("\nwhere the time to the first paint goes, step by step; median (25th-75th)\n");
+    std::printf("%-16s", "");
+    for (const Column& step : steps) {
+        std::printf(" | %-19s", step.title);
+    }
+    std::printf("\n");
+    for (size_t which = 0; which < 2; ++which) {
+        std::printf("%-16s", names[which]);
+        for (const Column& step : steps) {
+            std::printf(" | %-19s", cell(figureOf(results[which], step.field), step.unit).c_str());
+        }
+        std::printf("\n");
+    }
     return 0;
 }

@@ -5,6 +5,12 @@
 //   first-paint NS RSS_KIB PEAK_KIB
 //       once the main window has been painted and put on screen for the
 //       first time;
+//   phase NAME NS
+//       the steps on the way, in order: "main" (the dynamic loader is done
+//       and main() begins), "application" (the QApplication is made),
+//       "windows" (the program's windows are built; the minimal program's
+//       one window) and "loop" (the event loop's first turn, once start-up
+//       has shown the main window);
 //   settled NS RSS_KIB PEAK_KIB SOUNDS
 //       at the moment SETTLE_AT_NS (given as the only argument), after which
 //       the probe ends; without the argument the probe ends at its first
@@ -71,6 +77,15 @@ Memory memoryNow() {
     return memory;
 }
 
+void reportPhase(const char* name, long long ns) {
+    std::printf("phase %s %lld\n", name, ns);
+}
+
+// Reports the loop's first turn when it comes.
+void reportLoop() {
+    QTimer::singleShot(0, qApp, [] { reportPhase("loop", monotonicNs()); });
+}
+
 void report(const char* moment, const char* extra) {
     // Under callgrind, the instructions up to this moment go to a file of
     // their own.
@@ -132,12 +147,16 @@ void settleAt(long long settleAtNs, SoundState soundState) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    reportPhase("main", monotonicNs());
     const long long settleAtNs = argc > 1 ? std::atoll(argv[1]) : 0;
 #ifdef TAVORA_MINIMAL_PROBE
     QApplication application(argc, argv);
+    reportPhase("application", monotonicNs());
     QWidget window;
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     window.setFixedSize(900, 746);
+    reportPhase("windows", monotonicNs());
+    reportLoop();
     FirstPaint probe(window, settleAtNs == 0);
     window.show();
     settleAt(settleAtNs, [] { return "-"; });
@@ -147,8 +166,11 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tavora v"));
     tavora::setUpDesktopIdentity();
+    reportPhase("application", monotonicNs());
     // Started from the build tree, where the game's content lies.
     tavora::GameApp game(QStringLiteral(TAVORA_BINARY_DIR));
+    reportPhase("windows", monotonicNs());
+    reportLoop();
     FirstPaint probe(game.windows().mainWindow(), settleAtNs == 0);
     settleAt(settleAtNs, [&game] {
         switch (game.sound().state()) {
