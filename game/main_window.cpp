@@ -95,7 +95,6 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     m_solveNote->setAlignment(Qt::AlignCenter);
     m_solveNote->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_solveNote->setFont(captionFont(kSolveNoteFontPixels, true));
-    setSolveNoteColour(Qt::black);
     m_solveNote->hide();
     m_solveNoteTimer = new QTimer(this);
     m_solveNoteTimer->setSingleShot(true);
@@ -111,6 +110,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 }
 
 void MainWindow::showSolveNote(const QString& text) {
+    styleSolveNote();
     m_solveNote->setText(text);
     m_solveNote->setAccessibleName(text);
     m_solveNote->show();
@@ -119,10 +119,21 @@ void MainWindow::showSolveNote(const QString& text) {
 }
 
 void MainWindow::setSolveNoteColour(QColor frame) {
-    // Dark writing on a light field reads on every skin's board panel.
-    m_solveNote->setStyleSheet(QStringLiteral("QLabel { background: #f4f1ea; color: #1c1c1c; "
-                                              "border: 2px solid %1; border-radius: 5px; }")
-                                   .arg(frame.name()));
+    m_solveNoteFrame = frame;
+    if (m_solveNote->isVisible()) {
+        styleSolveNote();
+    }
+}
+
+void MainWindow::styleSolveNote() {
+    // Styled when first shown, not when made: a style sheet costs the first
+    // screen time.
+    if (m_solveNoteStyled != m_solveNoteFrame) {
+        m_solveNoteStyled = m_solveNoteFrame;
+        m_solveNote->setStyleSheet(QStringLiteral("QLabel { background: #f4f1ea; color: #1c1c1c; "
+                                                  "border: 2px solid %1; border-radius: 5px; }")
+                                       .arg(m_solveNoteFrame.name()));
+    }
 }
 
 QString MainWindow::solveNote() const {

@@ -95,6 +95,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void styleSolveNote();
     void nameValues();
 
     void onTitlePressed(QMouseEvent* event);
@@ -127,7 +128,11 @@ private:
     SkinLabel* m_packageEnglish;
     SkinLabel* m_roundEnglish;
     SkinLabel* m_timeEnglish;
+    // Dark writing on a light field, which reads on every skin's board
+    // panel, framed in the skin's colour.
     QLabel* m_solveNote;
+    QColor m_solveNoteFrame = Qt::black;
+    QColor m_solveNoteStyled;  // the frame of the style sheet set; invalid before the first
     QTimer* m_solveNoteTimer;
     SkinLabel* m_status;
     std::array<SkinLabel*, 4> m_menuEntries{};  // game and help, Polish then English

@@ -116,22 +116,36 @@ void ProgramWindows::wireMainWindow() {
     });
     // Moving along the strip switches pages, but only while the menu shows.
     connect(main, &MainWindow::menuStripHovered, this, [this](int page) {
-        if (m_menu->isVisible() && !m_board->isPausing()) {
+        if (menuShown() && !m_board->isPausing()) {
             showMenu(page);
         }
     });
     connect(main, &MainWindow::backgroundPressed, this, &ProgramWindows::hideMenu);
     connect(main, &MainWindow::titleDragStarted, this, &ProgramWindows::hideMenu);
     connect(main, &MainWindow::keyPressed, this, &ProgramWindows::pressKey);
-    connect(m_menu, &MenuWindow::entryChosen, this, &ProgramWindows::carryOutMenuEntry);
 }
 
 void ProgramWindows::createDialogs() {
     m_dialogContext = std::unique_ptr<DialogContext>(
         new DialogContext{*m_appearance, [this] { return m_mainWindow->place().place(); }});
-    // Children of the main window: modal over it, and gone with it.
-    m_menu = new MenuWindow(
-        *m_appearance, [this] { return m_state.settings.languageCode; }, m_mainWindow.get());
+}
+
+MenuWindow& ProgramWindows::menu() {
+    if (m_menu == nullptr) {
+        // Like the dialogs, a child of the main window: gone with it.
+        m_menu = new MenuWindow(
+            *m_appearance, [this] { return m_state.settings.languageCode; }, m_mainWindow.get());
+        if (const std::optional<Captions> captions = captionsFor(m_state.settings.languageCode)) {
+            m_menu->setCaptions(*captions);
+        }
+        m_menu->setAccessibleNames(accessibleNames(m_state.settings.languageCode));
+        connect(m_menu, &MenuWindow::entryChosen, this, &ProgramWindows::carryOutMenuEntry);
+    }
+    return *m_menu;
+}
+
+bool ProgramWindows::menuShown() const {
+    return m_menu != nullptr && m_menu->isVisible();
 }
 
 NewPlayerWindow& ProgramWindows::newPlayerWindow() {
@@ -320,7 +334,6 @@ void ProgramWindows::applyLanguage() {
     // English, like the messages.
     const AccessibleNames names = accessibleNames(m_state.settings.languageCode);
     m_mainWindow->setAccessibleNames(names);
-    m_menu->setAccessibleNames(names);
     for (SkinDialog* dialog :
          std::initializer_list<SkinDialog*>{m_newPlayer, m_continue, m_statistics, m_about,
                                             m_congratulations, m_settings, m_records}) {
@@ -337,23 +350,28 @@ void ProgramWindows::applyLanguage() {
     if (!captions) {
         return;  // an unknown code leaves the captions as they are
     }
-    m_menu->setCaptions(*captions);
     m_mainWindow->setButtonHints(captions->helpHint, captions->minimiseHint, captions->closeHint);
     m_mainWindow->setEnglishPanelsVisible(captions->englishPanelsShown);
     m_mainWindow->setBoardCaption(captions->boardCaptionPrefix + m_state.game.currentBoardName);
-    m_menu->setAccessibleNames(names);  // the help entry is named after its caption
+    // A menu not made yet gets its captions and names when it is made.
+    if (m_menu != nullptr) {
+        m_menu->setCaptions(*captions);
+        m_menu->setAccessibleNames(names);  // the help entry is named after its caption
+    }
 }
 
 // ---- The game menu and the dialogs -------------------------------------------
 
 void ProgramWindows::showMenu(int page) {
     if (page == static_cast<int>(MenuPage::Game) || page == static_cast<int>(MenuPage::Help)) {
-        m_menu->showMenu(static_cast<MenuPage>(page), m_mainWindow->place().place());
+        menu().showMenu(static_cast<MenuPage>(page), m_mainWindow->place().place());
     }
 }
 
 void ProgramWindows::hideMenu() {
-    m_menu->hideMenu();
+    if (m_menu != nullptr) {
+        m_menu->hideMenu();
+    }
 }
 
 void ProgramWindows::openMenuFromKeyboard() {
@@ -361,7 +379,7 @@ void ProgramWindows::openMenuFromKeyboard() {
         return;
     }
     showMenu(static_cast<int>(MenuPage::Game));
-    m_menu->highlightFirstEntry();
+    menu().highlightFirstEntry();
 }
 
 void ProgramWindows::pressKey(QKeyEvent* event) {
@@ -385,7 +403,7 @@ void ProgramWindows::pressKey(QKeyEvent* event) {
         requestRecords();
         return;
     }
-    if (m_menu->isVisible()) {
+    if (menuShown()) {
         if (m_menu->handleKey(event)) {
             event->accept();
         }

@@ -86,9 +86,9 @@ public:
     void setLanguage(const QString& languageCode);
 
     MainWindow& mainWindow() { return *m_mainWindow; }
-    MenuWindow& menu() { return *m_menu; }
-    // The dialogs are made when they are first asked for: the start of the
-    // game does not wait for windows it does not show.
+    // The game menu and the dialogs are made when they are first asked for:
+    // the start of the game does not wait for windows it does not show.
+    MenuWindow& menu();
     NewPlayerWindow& newPlayerWindow();
     ContinueWindow& continueWindow();
     StatisticsWindow& statisticsWindow();
@@ -105,6 +105,7 @@ public:
     const BoardWindows& boardWindows() const { return *m_boardWindows; }
 
 private:
+    bool menuShown() const;
     void createDialogs();
     void wireMainWindow();
     void placeMainWindow();

@@ -11,6 +11,7 @@
 #include "game/main_window.h"
 #include "game/piece_window.h"
 #include "game/program_windows.h"
+#include "look/appearance.h"
 #include "look/builtin_resources.h"
 #include "model/board_rules.h"
 #include "model/piece_rules.h"
@@ -157,6 +158,10 @@ TEST_F(ProgramTest, ASolvedBoardTellsItsTimeBesideTheBoardAndANewBestInTheLangua
     for (int n = 1; n <= kPieceCount; ++n) {
         EXPECT_LT(note.bottom(), pieceHome(n, QPoint(0, 0)).y());
     }
+    // Dark writing on a light field, framed in the skin's colour.
+    const QImage shot = main.solveNoteLine()->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(shot.width() / 2, 0)), program->appearance().frameColour());
+    EXPECT_EQ(QColor(shot.pixel(6, shot.height() / 2)), QColor(0xf4, 0xf1, 0xea));
 }
 
 TEST_F(ProgramTest, ARandomBoardSolvedShowsTheCongratulationMessage) {

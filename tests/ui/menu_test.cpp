@@ -273,6 +273,15 @@ TEST_F(MenuProgramTest, TheStripOpensTheMenuAndMovingAlongItSwitchesPagesOnlyWhi
     EXPECT_EQ(program->menu().place().place(), mainPlace() + QPoint(113, 55));
 }
 
+// The menu is made when first opened: it speaks the language in force then.
+TEST_F(MenuProgramTest, AMenuFirstOpenedAfterALanguageSwitchSpeaksThatLanguage) {
+    program->setLanguage(QStringLiteral("ang"));
+    emit program->mainWindow().menuStripClicked(static_cast<int>(MenuPage::Game));
+    ASSERT_TRUE(program->menu().isVisible());
+    EXPECT_EQ(program->menu().entry(MenuEntry::NewPlayer)->text(), QStringLiteral("New player..."));
+    EXPECT_EQ(program->menu().accessibleName(), QStringLiteral("Game menu"));
+}
+
 TEST_F(MenuProgramTest, ThePressesThatCloseTheMenu) {
     MainWindow& main = program->mainWindow();
     for (auto close : {&MainWindow::backgroundPressed, &MainWindow::titleDragStarted}) {
