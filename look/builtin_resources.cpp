@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "look/picture_reading.h"
 #include "look/predecoded_pictures.h"
 #include "pictures/jpeg_decoder.h"
 
@@ -68,7 +69,7 @@ RgbImage builtinJpeg(const QString& name, int scale) {
 }
 
 QImage builtinBitmap(const QString& name, int scale) {
-    QImage bitmap(builtinBitmapPath(name, scale), "BMP");
+    QImage bitmap = readPictureFileAs(builtinBitmapPath(name, scale), "bmp");
     bitmap.setDevicePixelRatio(scale);
     return bitmap;
 }

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "look/builtin_resources.h"
+#include "look/picture_reading.h"
 #include "pictures/pak_loading.h"
 
 namespace tavora {
@@ -62,7 +63,7 @@ SlotEntry readSlot(PakArchive& archive, SkinSlot slot, const QString& entry) {
     if (data.broken()) {
         return broken(data.error);
     }
-    const QImage bitmap = QImage::fromData(data.data, "BMP");
+    const QImage bitmap = readPictureAs(data.data, "bmp");
     if (bitmap.isNull()) {
         return broken(QStringLiteral("%1: entry \"%2\" is no sound BMP picture")
                           .arg(archive.fileName(), entry));

@@ -1,7 +1,10 @@
 #include "platform/desktop_identity.h"
 
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QString>
+
+#include "look/picture_reading.h"
 
 namespace tavora {
 namespace {
@@ -12,10 +15,11 @@ constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 QIcon programIcon() {
     QIcon icon;
     for (int size : kIconSizes) {
-        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png")
-                         .arg(size)
-                         .arg(QLatin1String(kDesktopId)),
-                     QSize(size, size));
+        icon.addPixmap(
+            QPixmap::fromImage(readPictureFileAs(QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png")
+                                                     .arg(size)
+                                                     .arg(QLatin1String(kDesktopId)),
+                                                 "png")));
     }
     return icon;
 }

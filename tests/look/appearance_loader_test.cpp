@@ -192,12 +192,16 @@ TEST_F(AppearanceLoaderTest, ABrokenPictureGivesMessage13AndTheWholeBuiltInSkin)
     expectBuiltInSkin("pl");
 }
 
-TEST_F(AppearanceLoaderTest, ABrokenScrollBarBitmapMakesTheSkinFaulty) {
-    addSkin("bad.skn", {{"about.txt", about("Bad")}, {"bmptop.bmp", "BM not a bitmap"}});
-    state.settings.languageCode = "ang";
-    startWith("Bad");
-    EXPECT_EQ(messages.texts(), QStringList({"Skin Bad is faulty.\rSorry."}));
-    expectBuiltInSkin("ang");
+TEST_F(AppearanceLoaderTest, AScrollBarBitmapThatIsNoSoundBmpMakesTheSkinFaulty) {
+    // A picture of another format is no bitmap either, however readable.
+    for (const QByteArray& bytes : {QByteArray("BM not a bitmap"), test::plainJpeg(16, 16, {})}) {
+        addSkin("bad.skn", {{"about.txt", about("Bad")}, {"bmptop.bmp", bytes}});
+        messages.shown.clear();
+        state.settings.languageCode = "ang";
+        startWith("Bad");
+        EXPECT_EQ(messages.texts(), QStringList({"Skin Bad is faulty.\rSorry."}));
+        expectBuiltInSkin("ang");
+    }
 }
 
 TEST_F(AppearanceLoaderTest, AConfiguredSkinThatIsGoneGivesMessage15AndBlack) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QString>
+#include <cstring>
+#include <memory>
+#include <utility>
 
 #include "platform/desktop_identity.h"
 
@@ -26,6 +30,29 @@ TEST(DesktopIdentity, GroupsTheWindowsUnderTheDesktopEntryAndGivesThemTheIcon) {
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
         EXPECT_EQ(icon.pixmap(QSize(size, size)).size(), QSize(size, size)) << size;
     }
+}
+
+// Whether the dynamic loader holds a library whose path contains `part`.
+bool libraryLoaded(const char* part) {
+    bool found = false;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            const auto* wanted = static_cast<std::pair<const char*, bool*>*>(data);
+            if (info->dlpi_name != nullptr && std::strstr(info->dlpi_name, wanted->first)) {
+                *wanted->second = true;
+            }
+            return 0;
+        },
+        std::make_unique<std::pair<const char*, bool*>>(part, &found).get());
+    return found;
+}
+
+// Asked to find out what a picture is, Qt loads every image-format plugin;
+// the icon is read as PNG only, and none is loaded for it.
+TEST(DesktopIdentity, TheIconIsReadWithoutLoadingImagePlugins) {
+    const QIcon icon = programIcon();
+    ASSERT_EQ(icon.pixmap(QSize(48, 48)).size(), QSize(48, 48));
+    EXPECT_FALSE(libraryLoaded("/imageformats/"));
 }
 
 TEST(DesktopIdentity, TheDesktopEntryTheMetainfoAndTheIconShareTheId) {

@@ -31,6 +31,7 @@
 #include <ctime>
 #include <map>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -237,6 +238,30 @@ std::string soundSummary(const std::vector<Run>& runs) {
     return summary;
 }
 
+struct Column {
+    const char* title;
+    double Run::*field;
+    const char* unit;
+};
+
+// The columns' titles, then a row of figures for each program.
+void printRows(std::span<const Column> columns, int width, const std::vector<Run> (&results)[2]) {
+    const char* names[] = {"game", "minimal"};
+    std::printf("%-16s", "");
+    for (const Column& column : columns) {
+        std::printf(" | %-*s", width, column.title);
+    }
+    std::printf("\n");
+    for (size_t which = 0; which < 2; ++which) {
+        std::printf("%-16s", names[which]);
+        for (const Column& column : columns) {
+            std::printf(" | %-*s", width,
+                        cell(figureOf(results[which], column.field), column.unit).c_str());
+        }
+        std::printf("\n");
+    }
+}
+
 int usage(const char* self) {
     std::fprintf(stderr,
                  "usage: %s [--runs N] [--settle SECONDS] [--command TEXT] GAME_PROBE "
@@ -297,11 +322,6 @@ int main(int argc, char* argv[]) {
     }
     const std::string loadAfter = loadAverage();
 
-    struct Column {
-        const char* title;
-        double Run::*field;
-        const char* unit;
-    };
     char settledTitle[64];
     char peakTitle[64];
     std::snprintf(settledTitle, sizeof settledTitle, "RSS %g s after start", settleSeconds);
@@ -320,20 +340,7 @@ int main(int argc, char* argv[]) {
     std::printf("machine:  %ld cores, load average %s before, %s after\n\n",
                 sysconf(_SC_NPROCESSORS_ONLN), loadBefore.c_str(), loadAfter.c_str());
 
-    const char* names[] = {"game", "minimal"};
-    std::printf("%-16s", "");
-    for (const Column& column : columns) {
-        std::printf(" | %-24s", column.title);
-    }
-    std::printf("\n");
-    for (size_t which = 0; which < 2; ++which) {
-        std::printf("%-16s", names[which]);
-        for (const Column& column : columns) {
-            std::printf(" | %-24s",
-                        cell(figureOf(results[which], column.field), column.unit).c_str());
-        }
-        std::printf("\n");
-    }
+    printRows(columns, 24, results);
     std::printf("%-16s", "game / minimal");
     for (const Column& column : columns) {
         const double ratio =
@@ -351,17 +358,6 @@ int main(int argc, char* argv[]) {
                             {"start-up to loop", &Run::startUpMs, "ms"},
                             {"loop to paint", &Run::toPaintMs, "ms"}};
     std::printf("\nwhere the time to the first paint goes, step by step; median (25th-75th)\n");
-    std::printf("%-16s", "");
-    for (const Column& step : steps) {
-        std::printf(" | %-19s", step.title);
-    }
-    std::printf("\n");
-    for (size_t which = 0; which < 2; ++which) {
-        std::printf("%-16s", names[which]);
-        for (const Column& step : steps) {
-            std::printf(" | %-19s", cell(figureOf(results[which], step.field), step.unit).c_str());
-        }
-        std::printf("\n");
-    }
+    printRows(steps, 19, results);
     return 0;
 }
