@@ -71,19 +71,26 @@ void checkPackedAgain(const std::vector<ReadEntry>& entries) {
     }
 }
 
+// A preview the listing found sound decodes when the settings window draws
+// it, cut to what the window shows.
+void checkPreview(const QByteArray& jpeg) {
+    const RgbImage preview = decodePreview(jpeg);
+    FUZZ_CHECK(preview.isNull() == jpeg.isEmpty());
+    FUZZ_CHECK(preview.width() <= kMaxPreviewWidth);
+    FUZZ_CHECK(preview.height() <= kMaxPreviewHeight);
+}
+
 // Listing the archive as a skin and as a piece set, and applying the set.
 void listAsAppearance(const QString& path, PakArchive& archive) {
     QString error;
     if (const std::optional<SkinInfo> skin = readSkinInfo(path, error)) {
-        FUZZ_CHECK(skin->preview.width() <= kMaxPreviewWidth);
-        FUZZ_CHECK(skin->preview.height() <= kMaxPreviewHeight);
+        checkPreview(skin->preview);
     } else {
         FUZZ_CHECK(!error.isEmpty());
     }
     error.clear();
     if (const std::optional<PieceSetInfo> set = readPieceSetInfo(path, error)) {
-        FUZZ_CHECK(set->preview.width() <= kMaxPreviewWidth);
-        FUZZ_CHECK(set->preview.height() <= kMaxPreviewHeight);
+        checkPreview(set->preview);
         const TileStrip strip = readTileStrip(archive, set->file);
         if (strip.status == TileStrip::Status::Read) {
             FUZZ_CHECK(strip.tiles.width() == kTileStripWidth);
