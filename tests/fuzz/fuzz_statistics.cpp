@@ -81,11 +81,6 @@ void readFile(const QString& path, qsizetype size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto bytes =
-        QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    readFile(fuzzInputFile(bytes), bytes.size());
-    if (const std::optional<QByteArray> plain = withPlainValuesEnciphered(bytes)) {
-        readFile(fuzzInputFile(*plain, "plain"), plain->size());
-    }
+    readAsGivenAndEnciphered(data, size, readFile);
     return 0;
 }

@@ -2,11 +2,14 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "data/field_cipher.h"
 #include "data/xml_document.h"
+#include "tests/fuzz/file_input.h"
 
 // The package, players and statistics files keep every value enciphered, so
 // mutated bytes seldom get past the cipher to the numbers, dates and rows
@@ -40,6 +43,18 @@ inline std::optional<QByteArray> withPlainValuesEnciphered(QByteArrayView bytes)
         return std::nullopt;
     }
     return document.toFileBytes();
+}
+
+// Writes the input to a file and has `readFile(path, size)` read it; then
+// the same for the input with its plain values enciphered, when it has any.
+template <typename ReadFile>
+void readAsGivenAndEnciphered(const uint8_t* data, size_t size, ReadFile readFile) {
+    const auto bytes =
+        QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    readFile(fuzzInputFile(bytes), bytes.size());
+    if (const std::optional<QByteArray> plain = withPlainValuesEnciphered(bytes)) {
+        readFile(fuzzInputFile(*plain, "plain"), plain->size());
+    }
 }
 
 }  // namespace tavora::fuzz
