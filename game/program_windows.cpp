@@ -65,7 +65,10 @@ ProgramWindows::ProgramWindows(ProgramState& state, Messages& messages, Sound& s
     GameEvents& events = *this;
     m_controller =
         std::make_unique<GameController>(m_state, m_storage, m_messages, m_sound, *m_board, events);
-    createDialogs();
+    // What the dialogs share; the menu and the dialogs themselves are made
+    // when first asked for.
+    m_dialogContext = std::unique_ptr<DialogContext>(
+        new DialogContext{*m_appearance, [this] { return m_mainWindow->place().place(); }});
     wireMainWindow();
 }
 
@@ -123,11 +126,6 @@ void ProgramWindows::wireMainWindow() {
     connect(main, &MainWindow::backgroundPressed, this, &ProgramWindows::hideMenu);
     connect(main, &MainWindow::titleDragStarted, this, &ProgramWindows::hideMenu);
     connect(main, &MainWindow::keyPressed, this, &ProgramWindows::pressKey);
-}
-
-void ProgramWindows::createDialogs() {
-    m_dialogContext = std::unique_ptr<DialogContext>(
-        new DialogContext{*m_appearance, [this] { return m_mainWindow->place().place(); }});
 }
 
 MenuWindow& ProgramWindows::menu() {

@@ -106,7 +106,6 @@ public:
 
 private:
     bool menuShown() const;
-    void createDialogs();
     void wireMainWindow();
     void placeMainWindow();
     bool loadAppearanceAtStart(ContentListing& content);

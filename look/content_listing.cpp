@@ -23,12 +23,6 @@ ContentListingAhead::ContentListingAhead(const QString& programFolder)
       m_listing(
           std::async(std::launch::async, [programFolder] { return listContent(programFolder); })) {}
 
-ContentListingAhead::~ContentListingAhead() {
-    if (m_listing.valid()) {
-        m_listing.wait();
-    }
-}
-
 ContentListing ContentListingAhead::take(const QString& programFolder) {
     if (m_listing.valid() && programFolder == m_folder) {
         return m_listing.get();

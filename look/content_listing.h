@@ -31,12 +31,9 @@ ContentListing listContent(const QString& programFolder);
 class ContentListingAhead {
 public:
     ContentListingAhead() = default;
-    // Starts listing `programFolder` on a thread of its own.
+    // Starts listing `programFolder` on a thread of its own. Going, it
+    // waits for the thread if it still runs (as a future of std::async does).
     explicit ContentListingAhead(const QString& programFolder);
-    // Waits for the thread, if it still runs.
-    ~ContentListingAhead();
-    ContentListingAhead(const ContentListingAhead&) = delete;
-    ContentListingAhead& operator=(const ContentListingAhead&) = delete;
 
     // The lists of `programFolder`: those made ahead, when they are of that
     // folder and not taken yet; otherwise made now.

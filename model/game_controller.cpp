@@ -49,10 +49,6 @@ void GameController::resolveFolders() {
     }
 }
 
-bool GameController::listPackages() {
-    return listPackages(tavora::listPackages(m_state.folders.programFolder));
-}
-
 bool GameController::listPackages(PackageListing listing) {
     m_state.packages = std::move(listing.packages);
     if (!listing.folderHasFiles) {

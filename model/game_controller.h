@@ -73,11 +73,9 @@ public:
     // folders' userDataHome ($XDG_DATA_HOME when not given) and reads the
     // settings. A data folder that cannot be made is told, by name.
     void resolveFolders();
-    // Lists the package folder; damaged files are told one by one. False
-    // when the folder holds no package file at all (told): the game cannot
-    // go on.
-    bool listPackages();
-    // The same with a listing made already (see listPackages of the data).
+    // Takes the package folder's listing (see listPackages of the data) as
+    // the package list; damaged files are told one by one. False when the
+    // folder holds no package file at all (told): the game cannot go on.
     bool listPackages(PackageListing listing);
     // Reads the players and statistics files, where they exist.
     void readProgress();
